@@ -1,0 +1,36 @@
+#include "app/Application.h"
+
+#include "engine/content/ContentManager.h"
+#include "engine/content/EngineTypes.h"
+#include "engine/device/Device.h"
+#include "game/GameTypes.h"
+
+namespace app {
+namespace {
+engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
+    engine::RegisterEngineTypes(types);
+    game::RegisterGameTypes(types);
+    return types;
+}
+}  // namespace
+
+Application::Application(const ApplicationSettings& settings)
+    : _library(settings.contentDir),
+      _world(std::make_unique<engine::World>(RegisterAll(_types), settings.seed)) {
+    engine::Device& device = _world->AddModule<engine::Device>();
+    device.SetSystemLanguage(settings.systemLanguage);
+    device.SetMobilePlatform(settings.mobile);
+    _content = &_world->AddModule<engine::ContentManager>(*_world, _library);
+}
+
+Application::~Application() = default;
+
+bool Application::LoadFirstScene() {
+    const std::optional<std::string> firstScene = _content->FirstScenePath();
+    if (!firstScene) {
+        return false;
+    }
+    return _content->LoadScene(*firstScene);
+}
+
+}  // namespace app

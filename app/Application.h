@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/World.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+class ContentManager;
+class Device;
+}  // namespace engine
+
+namespace app {
+
+/// How the host sets up a run: where content lives, what the device reports, the seed.
+struct ApplicationSettings {
+    std::filesystem::path contentDir;
+    std::optional<std::string> systemLanguage;
+    bool mobile = false;
+    std::uint64_t seed = 1;
+};
+
+/// The application root: the type registry, the content library and the world with its modules.
+/// The only long-lived state of a run; tests make one per case.
+class Application {
+public:
+    explicit Application(const ApplicationSettings& settings);
+    ~Application();
+
+    /// Loads the first scene named by the content's project file. False (with the errors in the
+    /// trace) when the project or the scene is broken.
+    bool LoadFirstScene();
+    /// Runs one frame of `seconds` of real time.
+    void Step(float seconds) { _world->Step(seconds); }
+
+    [[nodiscard]] engine::World& World() { return *_world; }
+    [[nodiscard]] engine::ContentManager& Content() { return *_content; }
+    [[nodiscard]] engine::ContentLibrary& Library() { return _library; }
+    [[nodiscard]] const engine::TypeRegistry& Types() const { return _types; }
+
+private:
+    engine::TypeRegistry _types;
+    engine::ContentLibrary _library;
+    std::unique_ptr<engine::World> _world;
+    engine::ContentManager* _content = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#include "app/Runner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Application.h"
+#include "app/ScenarioPlayer.h"
+#include "engine/content/ContentValidator.h"
+
+namespace app {
+
+int Runner::Run(std::ostream& out, std::ostream& err) {
+    switch (_options.command) {
+        case RunCommand::Help:
+            out << UsageText();
+            return 0;
+        case RunCommand::Play:
+            return Play(out, err);
+        case RunCommand::Check:
+            return Check(out, err);
+    }
+    return 2;
+}
+
+std::filesystem::path Runner::ContentDir() const {
+    if (!_options.contentDir.empty()) {
+        return _options.contentDir;
+    }
+    // From the repository root the local folder wins; elsewhere the one the program was built from.
+    if (std::filesystem::exists("content/project.json")) {
+        return "content";
+    }
+    return TIPTOE_DEFAULT_CONTENT_DIR;
+}
+
+int Runner::Play(std::ostream& out, std::ostream& err) {
+    ScenarioScript script;
+    if (!_options.scriptPath.empty()) {
+        script = LoadScenarioFile(_options.scriptPath);
+        if (!script.IsValid()) {
+            for (const std::string& error : script.errors) {
+                err << error << '\n';
+            }
+            return 2;
+        }
+    }
+
+    std::ofstream traceFile;
+    std::ostream* traceOut = &out;
+    if (!_options.tracePath.empty()) {
+        traceFile.open(_options.tracePath);
+        if (!traceFile) {
+            err << "tiptoe: cannot write the trace to '" << _options.tracePath
+                << "': check the folder exists\n";
+            return 2;
+        }
+        traceOut = &traceFile;
+    }
+
+    Application application(
+        ApplicationSettings{ContentDir(), _options.language, _options.mobile, _options.seed});
+    engine::World& world = application.World();
+    world.GetTrace().SetEcho(traceOut);
+    world.GetTrace().Emit("runner", "start seed " + std::to_string(_options.seed));
+    if (!application.LoadFirstScene()) {
+        err << "tiptoe: the first scene could not be loaded; run 'tiptoe check' for the content errors\n";
+        return 2;
+    }
+
+    const float frameSeconds = 1.f / static_cast<float>(_options.framesPerSecond);
+    ScenarioPlayer player(application, frameSeconds, _options.seconds);
+    std::vector<std::string> failures;
+    if (_options.scriptPath.empty()) {
+        player.RunUntil(_options.seconds.value_or(RunOptions::DefaultSecondsWithoutScript));
+    } else {
+        failures = player.Play(script);
+        if (_options.seconds) {
+            player.RunUntil(*_options.seconds);
+        }
+    }
+    world.GetTrace().Emit("runner", "end after " + std::to_string(world.Time().FrameCount()) + " frames");
+    for (const std::string& failure : failures) {
+        err << failure << '\n';
+    }
+    return failures.empty() ? 0 : 1;
+}
+
+int Runner::Check(std::ostream& out, std::ostream& err) {
+    const std::filesystem::path dir = ContentDir();
+    if (!std::filesystem::is_directory(dir)) {
+        err << "tiptoe: '" << dir.string() << "' is not a folder; give the content folder to check\n";
+        return 2;
+    }
+    Application application(ApplicationSettings{dir, std::nullopt, false, 1});
+    const std::vector<engine::ContentError> errors =
+        engine::ValidateContent(application.Library(), application.Types());
+    for (const engine::ContentError& error : errors) {
+        err << error.Format() << '\n';
+    }
+    const std::size_t files = application.Library().ListFiles().size();
+    out << "checked " << files << " content files in " << dir.string() << ": " << errors.size()
+        << " errors\n";
+    return errors.empty() ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "app/RunOptions.h"
+
+namespace app {
+
+/// The `tiptoe` program: plays the game headless or checks content, as the options say.
+/// Exit codes: 0 success, 1 a failed expectation or content errors found, 2 bad input.
+class Runner {
+public:
+    explicit Runner(RunOptions options) : _options(std::move(options)) {}
+
+    int Run(std::ostream& out, std::ostream& err);
+
+private:
+    int Play(std::ostream& out, std::ostream& err);
+    int Check(std::ostream& out, std::ostream& err);
+    [[nodiscard]] std::filesystem::path ContentDir() const;
+
+    RunOptions _options;
+};
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "app/ScenarioPlayer.h"
+
+#include <cmath>
+
+#include "app/Application.h"
+
+namespace app {
+namespace {
+// Frame times add up in floating point; a wait of 1 s at 60 frames a second is 60 frames.
+constexpr double FrameSlack = 1e-6;
+}  // namespace
+
+bool ScenarioPlayer::StepFrame() {
+    if (_stopAfter && _elapsed + FrameSlack >= *_stopAfter) {
+        return false;
+    }
+    _application.Step(_frameSeconds);
+    _elapsed += _frameSeconds;
+    return true;
+}
+
+void ScenarioPlayer::RunUntil(double seconds) {
+    while (_elapsed + FrameSlack < seconds && StepFrame()) {
+    }
+}
+
+std::string ScenarioPlayer::Where(const ScenarioScript& script, const ScenarioCommand& command) const {
+    return script.fileName + ":" + std::to_string(command.line) + ": " +
+           std::string(ScenarioCommandName(command.kind)) + ": ";
+}
+
+std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
+    std::vector<std::string> failures;
+    const auto& lines = _application.World().GetTrace().Lines();
+    for (const ScenarioCommand& command : script.commands) {
+        switch (command.kind) {
+            case ScenarioCommandKind::Wait: {
+                const double target = _elapsed + command.seconds;
+                RunUntil(target);
+                if (_elapsed + FrameSlack < target) {
+                    failures.push_back(Where(script, command) + "the run was stopped by --seconds first");
+                    return failures;
+                }
+                break;
+            }
+            case ScenarioCommandKind::Expect:
+                if (!TraceContains(lines, command.text)) {
+                    failures.push_back(Where(script, command) + "no trace line contains '" + command.text +
+                                       "'");
+                }
+                break;
+            case ScenarioCommandKind::ExpectNot:
+                if (auto index = FindTraceLine(lines, command.text)) {
+                    failures.push_back(Where(script, command) + "unexpected trace line '" + lines[*index] +
+                                       "'");
+                }
+                break;
+            case ScenarioCommandKind::Until: {
+                const double deadline = _elapsed + command.seconds;
+                std::size_t searched = 0;
+                bool found = false;
+                while (true) {
+                    if (FindTraceLine(lines, command.text, searched)) {
+                        found = true;
+                        break;
+                    }
+                    searched = lines.size();
+                    if (_elapsed + FrameSlack >= deadline || !StepFrame()) {
+                        break;
+                    }
+                }
+                if (!found) {
+                    failures.push_back(Where(script, command) + "no trace line contained '" + command.text +
+                                       "' within " + std::to_string(command.seconds) + " s");
+                }
+                break;
+            }
+            case ScenarioCommandKind::End:
+                return failures;
+        }
+    }
+    return failures;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "app/ScenarioScript.h"
+
+namespace app {
+
+class Application;
+
+/// Plays a parsed scenario script against an application, stepping the world at a fixed frame
+/// time. Expectations read the application's trace.
+class ScenarioPlayer {
+public:
+    ScenarioPlayer(Application& application, float frameSeconds, std::optional<double> stopAfterSeconds)
+        : _application(application), _frameSeconds(frameSeconds), _stopAfter(stopAfterSeconds) {}
+
+    /// Runs every command; returns the failures ("script.tts:7: expect: no trace line contains
+    /// 'menu'"), empty when every expectation held. Stops early at `stopAfterSeconds`.
+    [[nodiscard]] std::vector<std::string> Play(const ScenarioScript& script);
+    /// Steps until `seconds` of simulated time have passed since the start (or the stop time).
+    void RunUntil(double seconds);
+    [[nodiscard]] double Elapsed() const { return _elapsed; }
+
+private:
+    /// One frame; false once the stop time is reached.
+    bool StepFrame();
+    [[nodiscard]] std::string Where(const ScenarioScript& script, const ScenarioCommand& command) const;
+
+    Application& _application;
+    float _frameSeconds;
+    std::optional<double> _stopAfter;
+    double _elapsed = 0.0;
+};
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+/// What one line of a scenario script asks the runner to do.
+enum class ScenarioCommandKind {
+    Wait,       // step the world for `seconds` of simulated time
+    Expect,     // some trace line written so far contains `text`
+    ExpectNot,  // no trace line written so far contains `text`
+    Until,      // step frame by frame until a trace line contains `text`; fail after `seconds`
+    End,        // stop the run here; the parser ignores every later line
+};
+
+/// The kinds of argument a command's pattern is made of, parsed in order.
+enum class ScenarioArgumentKind {
+    Seconds,  // a finite number >= 0, stored in `seconds`
+    Text,     // the rest of the line, trimmed, or one double-quoted string; stored in `text`
+};
+
+/// One parsed command. Fields that the kind does not use keep their defaults.
+struct ScenarioCommand {
+    int line = 0;  // 1-based line in the script
+    ScenarioCommandKind kind = ScenarioCommandKind::End;
+    double seconds = 0.0;
+    std::string text;
+
+    bool operator==(const ScenarioCommand&) const = default;
+};
+
+/// One row of the command table: the word that starts the line, its arguments and its kind.
+struct ScenarioCommandSyntax {
+    std::string_view name;
+    std::span<const ScenarioArgumentKind> arguments;
+    ScenarioCommandKind kind;
+    std::string_view usage;  // "wait SECONDS", for messages and help
+};
+
+/// A parsed script. When `errors` is not empty, `commands` holds only the lines that parsed and must
+/// not be played.
+struct ScenarioScript {
+    std::string fileName;
+    std::vector<ScenarioCommand> commands;
+    std::vector<std::string> errors;  // "FILE:LINE: what is wrong, what is expected", in line order
+
+    [[nodiscard]] bool IsValid() const { return errors.empty(); }
+};
+
+/// Every command the parser knows, in the order of the documentation. Static data; valid forever.
+[[nodiscard]] std::span<const ScenarioCommandSyntax> ScenarioCommandTable();
+
+/// The script word of a kind ("expect-not"), for the runner's messages.
+[[nodiscard]] std::string_view ScenarioCommandName(ScenarioCommandKind kind);
+
+/// Parses a whole script. One command per line; `#` starts a comment except inside a quoted text;
+/// blank lines are ignored. Every bad line is reported, not only the first; parsing stops at `end`.
+/// `fileName` only prefixes the messages.
+[[nodiscard]] ScenarioScript ParseScenario(std::string_view text, std::string_view fileName);
+
+/// Reads and parses a script file; a file that cannot be read gives one error naming the path.
+[[nodiscard]] ScenarioScript LoadScenarioFile(const std::filesystem::path& path);
+
+/// Index of the first line at or after `from` that contains `text` (case-sensitive substring).
+/// Linear in the characters searched; allocates nothing.
+[[nodiscard]] std::optional<std::size_t> FindTraceLine(std::span<const std::string> lines,
+                                                       std::string_view text, std::size_t from = 0);
+
+/// True when some line contains `text`: the check behind `expect`, `expect-not` and `until`.
+[[nodiscard]] bool TraceContains(std::span<const std::string> lines, std::string_view text);
+
+}  // namespace app

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Component.h"
+#include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+
+class TypeRegistry;
+
+/// Fluent registration of one type's base, fields and methods; used inside `T::Reflect`.
+template <class T>
+class TypeBuilder {
+public:
+    TypeBuilder(TypeRegistry& registry, TypeInfo& info) : _registry(registry), _info(info) {}
+
+    /// Declares the registered base type B (registered before T).
+    template <class B>
+    requires std::is_base_of_v<B, T> TypeBuilder& Base();
+
+    /// A serialised field: content sets it by `name` before Awake.
+    template <class F>
+    TypeBuilder& Field(std::string name, F T::*member) {
+        _info.AddField(
+            FieldInfo(name, FieldCodec<F>::TypeName(),
+                      [member](Object& target, const nlohmann::json& value, FieldReadContext& context) {
+                          FieldCodec<F>::Read(value, static_cast<T&>(target).*member, context);
+                      }));
+        return *this;
+    }
+
+    /// A method callable by name, without an argument or with one of the argument kinds.
+    TypeBuilder& Method(std::string name, void (T::*method)()) {
+        _info.AddMethod(std::move(name), ArgumentKind::None,
+                        [method](Object& target, const Argument&) { (static_cast<T&>(target).*method)(); });
+        return *this;
+    }
+    template <class A>
+    TypeBuilder& Method(std::string name, void (T::*method)(A)) {
+        using Plain = std::remove_cvref_t<A>;
+        if constexpr (std::is_pointer_v<Plain>) {
+            using Target = std::remove_pointer_t<Plain>;
+            _info.AddMethod(std::move(name), ArgumentKind::Object,
+                            [method](Object& target, const Argument& argument) {
+                                auto* object = std::get<Ref<Object>>(argument).Get();
+                                (static_cast<T&>(target).*method)(dynamic_cast<Target*>(object));
+                            });
+        } else {
+            _info.AddMethod(std::move(name), KindFor<Plain>(),
+                            [method](Object& target, const Argument& argument) {
+                                (static_cast<T&>(target).*method)(std::get<Plain>(argument));
+                            });
+        }
+        return *this;
+    }
+
+    [[nodiscard]] TypeInfo& Info() { return _info; }
+
+private:
+    template <class A>
+    static constexpr ArgumentKind KindFor() {
+        if constexpr (std::is_same_v<A, bool>) {
+            return ArgumentKind::Bool;
+        } else if constexpr (std::is_same_v<A, int>) {
+            return ArgumentKind::Int;
+        } else if constexpr (std::is_same_v<A, float>) {
+            return ArgumentKind::Float;
+        } else if constexpr (std::is_same_v<A, std::string>) {
+            return ArgumentKind::String;
+        } else if constexpr (std::is_same_v<A, glm::vec2>) {
+            return ArgumentKind::Vector2;
+        } else {
+            static_assert(sizeof(A) == 0,
+                          "methods called by name take bool, int, float, string, vec2 or an object");
+        }
+    }
+
+    TypeRegistry& _registry;
+    TypeInfo& _info;
+};
+
+}  // namespace engine
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+template <class T>
+template <class B>
+requires std::is_base_of_v<B, T> TypeBuilder<T>
+&TypeBuilder<T>::Base() {
+    const TypeInfo* base = _registry.template Of<B>();
+    if (base == nullptr) {
+        throw std::logic_error("register the base of '" + _info.Name() + "' before it");
+    }
+    _info.SetBase(base);
+    return *this;
+}
+
+}  // namespace engine

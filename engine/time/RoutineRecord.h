@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class Component;
+
+/// The scheduler's book-keeping for one started routine: its stack of nested routines (the
+/// innermost runs), what it waits for, and whether it was stopped.
+class RoutineRecord {
+public:
+    Ref<Component> owner;
+    std::vector<Routine> stack;
+    WaitKind wait = WaitKind::None;
+    double until = 0.0;             // scaled or real time at which the wait ends
+    std::uint64_t issuedFrame = 0;  // the frame in which the wait began
+    bool stopped = false;
+    bool finished = false;
+    bool issuedAtEndOfFrame = false;  // armed during the end-of-frame phase: waits for the next one
+    bool running = false;             // inside a step: its frame must not be destroyed now
+};
+
+}  // namespace engine

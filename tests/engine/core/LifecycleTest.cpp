@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "support/HookRecorder.h"
+
+using testing_support::HookLines;
+using testing_support::HookRecorder;
+using testing_support::WorldFixture;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test, protected WorldFixture {};
+
+TEST_F(LifecycleTest, CreationHooksRunAtOnceAndStartBeforeTheFirstUpdate) {
+    Recorded("a");
+    EXPECT_EQ(HookLines(world), (Strings{"a.Awake", "a.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(HookLines(world), (Strings{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, NoStartWhileInactiveThenStartOnActivation) {
+    engine::GameObject& parent = world.CreateGameObject("parent");
+    parent.SetActive(false);
+    Recorded("child", &parent.GetTransform());
+    Frames(3);
+    EXPECT_EQ(HookLines(world), (Strings{"child.Awake"})) << "awake even when inactive, nothing else";
+
+    parent.SetActive(true);
+    EXPECT_EQ(HookLines(world, "OnEnable"), (Strings{"child.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(HookLines(world, "Start"), (Strings{"child.Start"}));
+}
+
+TEST_F(LifecycleTest, NoStartForAComponentDestroyedFirst) {
+    engine::GameObject& object = Recorded("gone");
+    world.Destroy(object);
+    Frames(2);
+    EXPECT_EQ(HookLines(world), (Strings{"gone.Awake", "gone.OnEnable", "gone.OnDisable", "gone.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentWaitsForItsStart) {
+    engine::GameObject& object = world.CreateGameObject("late");
+    auto& recorder = object.AddComponent<HookRecorder>();
+    recorder.SetEnabled(false);
+    Frames(2);
+    EXPECT_TRUE(HookLines(world, "Start").empty());
+    recorder.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(HookLines(world, "Start"), (Strings{"late.Start"}));
+}
+
+TEST_F(LifecycleTest, DeactivationReachesEveryActiveDescendantOnce) {
+    engine::GameObject& root = Recorded("root");
+    engine::GameObject& child = Recorded("child", &root.GetTransform());
+    engine::GameObject& offChild = Recorded("off", &root.GetTransform());
+    offChild.SetActive(false);
+    world.GetTrace().Clear();
+
+    root.SetActive(false);
+    EXPECT_EQ(HookLines(world), (Strings{"root.OnDisable", "child.OnDisable"}));
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    root.SetActive(false);  // no change, no hooks
+    root.SetActive(true);
+    EXPECT_EQ(HookLines(world, "OnEnable"), (Strings{"root.OnEnable", "child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartInALaterPhase) {
+    // A component that makes another one from its Update.
+    struct Maker : engine::Component {
+        void Update() override {
+            if (!made) {
+                made = true;
+                GetWorld().CreateGameObject("made").AddComponent<HookRecorder>();
+            }
+        }
+        bool made = false;
+    };
+    world.CreateGameObject("maker").AddComponent<Maker>();
+    Frames(1);
+    EXPECT_EQ(HookLines(world), (Strings{"made.Awake", "made.OnEnable"})) << "no Update before its Start";
+    Frames(1);
+    EXPECT_EQ(HookLines(world, "Start"), (Strings{"made.Start"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    engine::GameObject& parent = Recorded("parent");
+    engine::GameObject& child = Recorded("child", &parent.GetTransform());
+    engine::Ref<engine::GameObject> childRef(child);
+    Frames(1);
+    world.Destroy(parent);
+    EXPECT_TRUE(childRef) << "still there until the frame ends";
+    Frames(1);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(HookLines(world, "OnDestroy"), (Strings{"parent.OnDestroy", "child.OnDestroy"}));
+    EXPECT_TRUE(world.Objects().empty());
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
+    engine::GameObject& object = Recorded("host");
+    auto* recorder = object.GetComponent<HookRecorder>();
+    world.Destroy(*recorder);
+    Frames(1);
+    EXPECT_EQ(object.GetComponent<HookRecorder>(), nullptr);
+    EXPECT_EQ(world.Objects().size(), 1u);
+}
+
+TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    struct Faulty : engine::Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    world.CreateGameObject("faulty").AddComponent<Faulty>();
+    Recorded("after");
+    Frames(1);
+    EXPECT_EQ(world.Log().ErrorCount(), 1u);
+    EXPECT_EQ(HookLines(world, "Update"), (Strings{"after.Update"}));
+}
+
+TEST_F(LifecycleTest, ReplacingScenesKeepsOnlyTheKeptObject) {
+    engine::GameObject& kept = Recorded("kept");
+    Recorded("keptChild", &kept.GetTransform());
+    world.DontDestroyOnLoad(kept);
+    engine::Ref<engine::GameObject> other(Recorded("other"));
+    world.ReplaceScenes("scenes/next.json");
+    EXPECT_FALSE(other);
+    ASSERT_EQ(world.Objects().size(), 2u);
+    EXPECT_EQ(world.ActiveScene().Path(), "scenes/next.json");
+    EXPECT_EQ(HookLines(world, "OnDestroy"), (Strings{"other.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentLookupOnObjectAndAncestors) {
+    struct Base : engine::Component {};
+    struct Derived : Base {};
+    engine::GameObject& root = world.CreateGameObject("root");
+    root.AddComponent<Derived>();
+    engine::GameObject& middle = world.CreateGameObject("middle", &root.GetTransform());
+    engine::GameObject& leaf = world.CreateGameObject("leaf", &middle.GetTransform());
+
+    EXPECT_NE(root.GetComponent<Base>(), nullptr) << "by base type";
+    EXPECT_EQ(leaf.GetComponent<Base>(), nullptr);
+    EXPECT_EQ(leaf.GetComponentInParent<Base>(), root.GetComponent<Derived>());
+    EXPECT_EQ(root.GetComponentInChildren<Derived>(), root.GetComponent<Derived>());
+    root.SetActive(false);
+    EXPECT_EQ(leaf.GetComponentInParent<Base>(), nullptr) << "inactive objects are skipped";
+    EXPECT_NE(leaf.GetComponentInParent<Base>(true), nullptr);
+}
+
+}  // namespace

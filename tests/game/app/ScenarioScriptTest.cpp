@@ -1,0 +1,253 @@
+#include "app/ScenarioScript.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+using Kind = ScenarioCommandKind;
+
+ScenarioCommand Command(Kind kind, double seconds = 0.0, std::string text = {}, int line = 1) {
+    return ScenarioCommand{line, kind, seconds, std::move(text)};
+}
+
+struct GoodLine {
+    std::string line;
+    ScenarioCommand expected;
+};
+
+TEST(ScenarioScriptTest, ParsesEveryCommandForm) {
+    const std::vector<GoodLine> cases{
+        {"wait 1.5", Command(Kind::Wait, 1.5)},
+        {"wait 0", Command(Kind::Wait, 0.0)},
+        {"wait 2 # let the curtain fade", Command(Kind::Wait, 2.0)},
+        {"\twait\t3", Command(Kind::Wait, 3.0)},
+        {"wait 1\r", Command(Kind::Wait, 1.0)},
+        {"expect Scene loaded: Home", Command(Kind::Expect, 0, "Scene loaded: Home")},
+        {"expect   inner   blanks kept  ", Command(Kind::Expect, 0, "inner   blanks kept")},
+        {"expect task done # a comment", Command(Kind::Expect, 0, "task done")},
+        {"expect task done#a comment", Command(Kind::Expect, 0, "task done")},
+        {"expect \"  padded \"", Command(Kind::Expect, 0, "  padded ")},
+        {"expect \"task #1\"  # the quote keeps the hash", Command(Kind::Expect, 0, "task #1")},
+        {"expect \"say \\\"hi\\\" \\\\ bye\"", Command(Kind::Expect, 0, "say \"hi\" \\ bye")},
+        {"expect subtitle \"Hello\" shown", Command(Kind::Expect, 0, "subtitle \"Hello\" shown")},
+        {"expect C:\\path", Command(Kind::Expect, 0, "C:\\path")},
+        {"expect-not caught", Command(Kind::ExpectNot, 0, "caught")},
+        {"expect-not \" lives 0\"", Command(Kind::ExpectNot, 0, " lives 0")},
+        {"until 3 victory", Command(Kind::Until, 3.0, "victory")},
+        {"until 2.5 \"Mom: hey\"  # comment", Command(Kind::Until, 2.5, "Mom: hey")},
+        {"until 0 already there", Command(Kind::Until, 0.0, "already there")},
+        {"end", Command(Kind::End)},
+        {"  end   # done", Command(Kind::End)},
+    };
+    for (const GoodLine& testCase : cases) {
+        SCOPED_TRACE(testCase.line);
+        ScenarioScript script = ParseScenario(testCase.line, "scenario.tts");
+        EXPECT_EQ(script.errors, std::vector<std::string>{});
+        ASSERT_EQ(script.commands.size(), 1u);
+        EXPECT_EQ(script.commands[0], testCase.expected);
+    }
+}
+
+TEST(ScenarioScriptTest, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
+    const std::string text =
+        "# opening of the first level\n"
+        "\n"
+        "wait 1\r\n"
+        "   \t  \n"
+        "   # indented comment\n"
+        "expect Home\n"
+        "until 5 \"Dad: bed\"\n";
+    ScenarioScript script = ParseScenario(text, "first.tts");
+    EXPECT_TRUE(script.IsValid());
+    EXPECT_EQ(script.fileName, "first.tts");
+    const std::vector<ScenarioCommand> expected{
+        Command(Kind::Wait, 1.0, "", 3),
+        Command(Kind::Expect, 0, "Home", 6),
+        Command(Kind::Until, 5.0, "Dad: bed", 7),
+    };
+    EXPECT_EQ(script.commands, expected);
+}
+
+TEST(ScenarioScriptTest, EmptyScriptHasNoCommands) {
+    for (const char* text : {"", "\n\n", "# only a comment", "\xEF\xBB\xBF"}) {
+        ScenarioScript script = ParseScenario(text, "empty.tts");
+        EXPECT_TRUE(script.IsValid()) << text;
+        EXPECT_TRUE(script.commands.empty()) << text;
+    }
+}
+
+TEST(ScenarioScriptTest, IgnoresAByteOrderMark) {
+    ScenarioScript script = ParseScenario("\xEF\xBB\xBFwait 1\n", "bom.tts");
+    EXPECT_TRUE(script.IsValid());
+    EXPECT_EQ(script.commands, std::vector<ScenarioCommand>{Command(Kind::Wait, 1.0)});
+}
+
+TEST(ScenarioScriptTest, EndStopsParsing) {
+    const std::string text =
+        "wait 1\n"
+        "end\n"
+        "wait soon\n"
+        "fly away\n"
+        "expect \"unterminated\n";
+    ScenarioScript script = ParseScenario(text, "short.tts");
+    EXPECT_EQ(script.errors, std::vector<std::string>{});
+    const std::vector<ScenarioCommand> expected{Command(Kind::Wait, 1.0, "", 1),
+                                                Command(Kind::End, 0, "", 2)};
+    EXPECT_EQ(script.commands, expected);
+}
+
+struct BadLine {
+    std::string line;
+    std::vector<std::string> messageParts;  // each must appear after "scenario.tts:1: "
+};
+
+TEST(ScenarioScriptTest, ReportsBadLinesWithWhatIsExpected) {
+    const std::vector<BadLine> cases{
+        {"wait soon", {"'wait' expects a number of seconds, got 'soon'"}},
+        {"wait", {"'wait'", "got nothing", "'wait SECONDS'"}},
+        {"wait # later", {"'wait'", "got nothing"}},
+        {"wait -1", {"'wait'", "0 or more", "'-1'"}},
+        {"wait 2s", {"'wait'", "'2s'"}},
+        {"wait nan", {"'wait'", "'nan'"}},
+        {"wait 1e999", {"'wait'", "'1e999'"}},
+        {"wait 1 2", {"'wait'", "extra '2'", "'wait SECONDS'"}},
+        {"expect", {"'expect'", "text", "got nothing", "'expect TEXT'"}},
+        {"expect # comment only", {"'expect'", "got nothing"}},
+        {"expect \"\"", {"'expect'", "not empty"}},
+        {"expect \"open", {"'expect'", "closing double quote"}},
+        {"expect \"trailing escape\\", {"'expect'", "closing double quote"}},
+        {"expect \"a\\n\"", {"'expect'", "unknown escape '\\n'"}},
+        {"expect \"a\" b", {"'expect'", "extra 'b'"}},
+        {"expect-not", {"'expect-not'", "got nothing", "'expect-not TEXT'"}},
+        {"until 5", {"'until'", "text", "'until SECONDS TEXT'"}},
+        {"until soon victory", {"'until'", "number of seconds", "'soon'"}},
+        {"until", {"'until'", "seconds", "got nothing"}},
+        {"end now", {"'end'", "extra 'now'"}},
+        {"jump 3", {"unknown command 'jump'", "wait, expect, expect-not, until, end"}},
+        {"Wait 1", {"unknown command 'Wait'"}},
+    };
+    for (const BadLine& testCase : cases) {
+        SCOPED_TRACE(testCase.line);
+        ScenarioScript script = ParseScenario(testCase.line, "scenario.tts");
+        EXPECT_TRUE(script.commands.empty());
+        ASSERT_EQ(script.errors.size(), 1u);
+        const std::string& message = script.errors[0];
+        EXPECT_TRUE(message.starts_with("scenario.tts:1: ")) << message;
+        for (const std::string& part : testCase.messageParts) {
+            EXPECT_NE(message.find(part), std::string::npos)
+                << "message '" << message << "' lacks '" << part << "'";
+        }
+    }
+}
+
+TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
+    const std::string text =
+        "wait 1\n"
+        "wait soon\n"
+        "# fine\n"
+        "expect\n"
+        "jump\n"
+        "expect Home\n"
+        "until later x\n";
+    ScenarioScript script = ParseScenario(text, "levels/home.tts");
+    EXPECT_FALSE(script.IsValid());
+    const std::vector<std::string> expected{
+        "levels/home.tts:2: 'wait' expects a number of seconds, got 'soon'",
+        "levels/home.tts:4: 'expect' expects the text to look for, got nothing; expected 'expect TEXT'",
+        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, end",
+        "levels/home.tts:7: 'until' expects a number of seconds, got 'later'",
+    };
+    EXPECT_EQ(script.errors, expected);
+    // The good lines still parse, so a caller can show them, but the script must not be played.
+    const std::vector<ScenarioCommand> good{Command(Kind::Wait, 1.0, "", 1),
+                                            Command(Kind::Expect, 0, "Home", 6)};
+    EXPECT_EQ(script.commands, good);
+}
+
+TEST(ScenarioScriptTest, CommandTableNamesEveryKindOnce) {
+    std::set<std::string_view> names;
+    std::set<Kind> kinds;
+    for (const ScenarioCommandSyntax& syntax : ScenarioCommandTable()) {
+        EXPECT_TRUE(names.insert(syntax.name).second) << syntax.name;
+        EXPECT_TRUE(kinds.insert(syntax.kind).second) << syntax.name;
+        EXPECT_TRUE(syntax.usage.starts_with(syntax.name)) << syntax.usage;
+        EXPECT_EQ(ScenarioCommandName(syntax.kind), syntax.name);
+    }
+    EXPECT_EQ(ScenarioCommandName(Kind::ExpectNot), "expect-not");
+}
+
+class ScenarioFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::path(::testing::TempDir()) / "tiptoe_scenario_file_test";
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        std::filesystem::path path = _folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::filesystem::path _folder;
+};
+
+TEST_F(ScenarioFileTest, LoadsAndNamesTheFileInErrors) {
+    std::filesystem::path path = Write("bad.tts", "wait 1\nwait soon\n");
+    ScenarioScript script = LoadScenarioFile(path);
+    EXPECT_EQ(script.fileName, path.string());
+    EXPECT_EQ(script.commands, std::vector<ScenarioCommand>{Command(Kind::Wait, 1.0)});
+    EXPECT_EQ(script.errors,
+              std::vector<std::string>{path.string() + ":2: 'wait' expects a number of seconds, got 'soon'"});
+}
+
+TEST_F(ScenarioFileTest, MissingFileOrFolderIsAnErrorNamingThePath) {
+    for (const std::filesystem::path& path : {_folder / "missing.tts", _folder}) {
+        ScenarioScript script = LoadScenarioFile(path);
+        EXPECT_TRUE(script.commands.empty());
+        ASSERT_EQ(script.errors.size(), 1u);
+        EXPECT_NE(script.errors[0].find("'" + path.string() + "'"), std::string::npos) << script.errors[0];
+    }
+}
+
+struct TraceCase {
+    std::vector<std::string> lines;
+    std::string text;
+    std::size_t from;
+    std::optional<std::size_t> expected;
+};
+
+TEST(TraceSearchTest, FindsTheFirstLineContainingTheText) {
+    const std::vector<std::string> trace{"0.000 scene Home loaded", "1.250 subtitle shown: Mom: Bed!",
+                                         "2.000 sound door_open", "3.000 subtitle shown: Mom: Now!"};
+    const std::vector<TraceCase> cases{
+        {trace, "scene Home", 0, 0},
+        {trace, "subtitle shown", 0, 1},
+        {trace, "subtitle shown", 2, 3},
+        {trace, "subtitle shown", 4, std::nullopt},
+        {trace, "subtitle shown", 99, std::nullopt},
+        {trace, "Subtitle", 0, std::nullopt},     // case-sensitive
+        {trace, "Bed!\n", 0, std::nullopt},       // within one line only
+        {trace, "loaded1.250", 0, std::nullopt},  // never across lines
+        {{}, "anything", 0, std::nullopt},
+    };
+    for (const TraceCase& testCase : cases) {
+        SCOPED_TRACE(testCase.text + " from " + std::to_string(testCase.from));
+        EXPECT_EQ(FindTraceLine(testCase.lines, testCase.text, testCase.from), testCase.expected);
+        if (testCase.from == 0) {
+            EXPECT_EQ(TraceContains(testCase.lines, testCase.text), testCase.expected.has_value());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace app
