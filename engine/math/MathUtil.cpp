@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtx/component_wise.hpp>
 
 namespace engine::math {
 
@@ -32,6 +33,14 @@ float DampingFactor(float omegaDeltaTime) {
     return 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
 }
 
+// Within this distance of the target a smoothing step counts as landed. A float step shorter than
+// half an ulp rounds back to `current`, so without it the approach stalls a few ulps short, with a
+// velocity that never dies (about ulp / (omega * deltaTime) away). Covers omega * deltaTime down
+// to 1/64; FLT_MIN lets an approach to 0 finish instead of creeping through the subnormals.
+float LandingTolerance(float targetMagnitude) {
+    return 64.f * std::numeric_limits<float>::epsilon() * targetMagnitude + std::numeric_limits<float>::min();
+}
+
 // The shared vector smoothing step; Vec is glm::vec2 or glm::vec3.
 template <typename Vec>
 Vec SmoothDampVector(Vec current, Vec target, Vec& currentVelocity, float smoothTime, float maxSpeed,
@@ -53,11 +62,13 @@ Vec SmoothDampVector(Vec current, Vec target, Vec& currentVelocity, float smooth
         target = current - change;
     }
 
-    const Vec temp = (currentVelocity + omega * change) * deltaTime;
-    Vec velocity = (currentVelocity - omega * temp) * damping;
-    Vec output = target + (change + temp) * damping;
+    const Vec springTerm = (currentVelocity + omega * change) * deltaTime;
+    Vec velocity = (currentVelocity - omega * springTerm) * damping;
+    Vec output = target + (change + springTerm) * damping;
 
-    if (glm::dot(originalTarget - current, output - originalTarget) > 0.f || output == originalTarget) {
+    const bool passed = glm::dot(originalTarget - current, output - originalTarget) > 0.f;
+    const float tolerance = LandingTolerance(glm::compMax(glm::abs(originalTarget)));
+    if (passed || glm::length(output - originalTarget) <= tolerance) {
         output = originalTarget;
         velocity = Vec(0.f);
     }
@@ -100,16 +111,22 @@ float Clamp(float v, float lo, float hi) {
     return v > hi ? hi : v;
 }
 
-float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
+float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
 
-float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 float LerpUnclamped(float a, float b, float t) {
     // t == 1 must give b exactly, which a + (b - a) * t does not guarantee.
     return t == 1.f ? b : a + (b - a) * t;
 }
 
-float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.f; }
+float InverseLerp(float a, float b, float v) {
+    return a != b ? Clamp01((v - a) / (b - a)) : 0.f;
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) {
@@ -119,12 +136,14 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 
 bool Approximately(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::epsilon() * 8.f);
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::epsilon() * 8.f);
     return std::fabs(b - a) < tolerance;
 }
 
-float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
+float Sign(float v) {
+    return v >= 0.f ? 1.f : -1.f;
+}
 
 float Repeat(float t, float length) {
     if (!(length > 0.f)) {
@@ -154,7 +173,9 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
     return MoveTowards(current, current + delta, maxDelta);
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float Round(float v) {
     if (!std::isfinite(v)) {
@@ -171,11 +192,17 @@ float Round(float v) {
     return std::copysign(result, v);
 }
 
-int RoundToInt(float v) { return SaturatingToInt(Round(v)); }
+int RoundToInt(float v) {
+    return SaturatingToInt(Round(v));
+}
 
-int FloorToInt(float v) { return SaturatingToInt(std::floor(v)); }
+int FloorToInt(float v) {
+    return SaturatingToInt(std::floor(v));
+}
 
-int CeilToInt(float v) { return SaturatingToInt(std::ceil(v)); }
+int CeilToInt(float v) {
+    return SaturatingToInt(std::ceil(v));
+}
 
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                  float deltaTime) {
@@ -197,11 +224,12 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
         target = current - change;
     }
 
-    const float temp = (currentVelocity + omega * change) * deltaTime;
-    float velocity = (currentVelocity - omega * temp) * damping;
-    float output = target + (change + temp) * damping;
+    const float springTerm = (currentVelocity + omega * change) * deltaTime;
+    float velocity = (currentVelocity - omega * springTerm) * damping;
+    float output = target + (change + springTerm) * damping;
 
-    if ((originalTarget - current) * (output - originalTarget) > 0.f || output == originalTarget) {
+    const bool passed = (originalTarget - current) * (output - originalTarget) > 0.f;
+    if (passed || std::fabs(output - originalTarget) <= LandingTolerance(std::fabs(originalTarget))) {
         output = originalTarget;
         velocity = 0.f;
     }
@@ -244,13 +272,21 @@ glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float maxDistance) {
     return MoveTowardsVector(current, target, maxDistance);
 }
 
-glm::vec2 ClampMagnitude(glm::vec2 v, float maxLength) { return ClampMagnitudeVector(v, maxLength); }
+glm::vec2 ClampMagnitude(glm::vec2 v, float maxLength) {
+    return ClampMagnitudeVector(v, maxLength);
+}
 
-glm::vec3 ClampMagnitude(glm::vec3 v, float maxLength) { return ClampMagnitudeVector(v, maxLength); }
+glm::vec3 ClampMagnitude(glm::vec3 v, float maxLength) {
+    return ClampMagnitudeVector(v, maxLength);
+}
 
-glm::vec2 Normalized(glm::vec2 v) { return NormalizedVector(v); }
+glm::vec2 Normalized(glm::vec2 v) {
+    return NormalizedVector(v);
+}
 
-glm::vec3 Normalized(glm::vec3 v) { return NormalizedVector(v); }
+glm::vec3 Normalized(glm::vec3 v) {
+    return NormalizedVector(v);
+}
 
 float Angle(glm::vec2 from, glm::vec2 to) {
     if (glm::dot(from, from) < NearZeroLengthSquared || glm::dot(to, to) < NearZeroLengthSquared) {
@@ -280,6 +316,8 @@ glm::vec3 Project(glm::vec3 v, glm::vec3 onNormal) {
     return onNormal * (glm::dot(v, onNormal) / normalLengthSquared);
 }
 
-glm::vec3 ProjectOnPlane(glm::vec3 v, glm::vec3 planeNormal) { return v - Project(v, planeNormal); }
+glm::vec3 ProjectOnPlane(glm::vec3 v, glm::vec3 planeNormal) {
+    return v - Project(v, planeNormal);
+}
 
 }  // namespace engine::math

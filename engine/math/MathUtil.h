@@ -70,9 +70,11 @@ inline constexpr float NearZeroLength = 1e-5f;
 // the caller's `currentVelocity` (units per second) and updating it. `smoothTime` (seconds, at
 // least 0.0001) is roughly the time to reach the target; `maxSpeed` (units per second, negative
 // treated as 0, NoSpeedLimit for none) caps the distance taken into account to
-// maxSpeed * smoothTime. The step never passes the target: when it would pass or land on it, it
-// returns the target exactly and sets the velocity to 0. A deltaTime <= 0 (e.g. a time scale of
-// 0) returns `current` and leaves the velocity untouched. Cost: one exp approximation, no calls.
+// maxSpeed * smoothTime. The step never passes the target: when it would pass it, or come within
+// float noise of it (64 float epsilons relative to the target, where a float step could no longer
+// make progress), it returns the target exactly and sets the velocity to 0, so an approach ends
+// on the target in a finite number of steps. A deltaTime <= 0 (e.g. a time scale of 0) returns
+// `current` and leaves the velocity untouched. Cost: a few multiplies, no exp, no allocation.
 
 /// Smoothing step for a float.
 [[nodiscard]] float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,

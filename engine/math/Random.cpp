@@ -15,13 +15,17 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 constexpr float UnitSteps = 16777215.f;  // 2^24 - 1: every step is exact in a float
 
 }  // namespace
 
-Random::Random(std::uint64_t seed) { Reseed(seed); }
+Random::Random(std::uint64_t seed) {
+    Reseed(seed);
+}
 
 void Random::Reseed(std::uint64_t seed) {
     std::uint64_t mixer = seed;
@@ -79,6 +83,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::clamp(value, lo, hi);
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) / UnitSteps; }
+float Random::Value() {
+    return static_cast<float>(NextUInt() >> 8) / UnitSteps;
+}
 
 }  // namespace engine

@@ -35,7 +35,8 @@ glm::quat UnitOrIdentity(glm::quat q) {
     if (!(lengthSquared > DegenerateLengthSquared)) {
         return Identity;
     }
-    return std::fabs(lengthSquared - 1.f) <= 4.f * std::numeric_limits<float>::epsilon() ? q : glm::normalize(q);
+    return std::fabs(lengthSquared - 1.f) <= 4.f * std::numeric_limits<float>::epsilon() ? q
+                                                                                         : glm::normalize(q);
 }
 
 glm::quat ToFloat(const glm::dquat& q) {
@@ -123,8 +124,9 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     }
     const glm::vec3 f = forward / std::sqrt(forwardLengthSquared);
     const float upLengthSquared = glm::dot(up, up);
-    const glm::vec3 right =
-        upLengthSquared > DegenerateLengthSquared ? glm::cross(up / std::sqrt(upLengthSquared), f) : glm::vec3(0.f);
+    const glm::vec3 right = upLengthSquared > DegenerateLengthSquared
+                                ? glm::cross(up / std::sqrt(upLengthSquared), f)
+                                : glm::vec3(0.f);
     const float rightLengthSquared = glm::dot(right, right);
     if (!(rightLengthSquared > DegenerateLengthSquared)) {
         return ShortestTurnFromForward(f);
@@ -134,16 +136,24 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
-glm::vec3 Forward(glm::quat q) { return q * WorldForward; }
+glm::vec3 Forward(glm::quat q) {
+    return q * WorldForward;
+}
 
-glm::vec3 Right(glm::quat q) { return q * WorldRight; }
+glm::vec3 Right(glm::quat q) {
+    return q * WorldRight;
+}
 
-glm::vec3 Up(glm::quat q) { return q * WorldUp; }
+glm::vec3 Up(glm::quat q) {
+    return q * WorldUp;
+}
 
 float Angle(glm::quat a, glm::quat b) {
     // The relative turn conj(a) * b; atan2 keeps small angles accurate and ignores the scale.
-    const glm::dquat relative = glm::conjugate(glm::dquat(a.w, a.x, a.y, a.z)) * glm::dquat(b.w, b.x, b.y, b.z);
-    const double sinHalf = std::sqrt(relative.x * relative.x + relative.y * relative.y + relative.z * relative.z);
+    const glm::dquat relative =
+        glm::conjugate(glm::dquat(a.w, a.x, a.y, a.z)) * glm::dquat(b.w, b.x, b.y, b.z);
+    const double sinHalf =
+        std::sqrt(relative.x * relative.x + relative.y * relative.y + relative.z * relative.z);
     return static_cast<float>(2.0 * std::atan2(sinHalf, std::fabs(relative.w)) * RadiansToDegrees);
 }
 
@@ -183,6 +193,8 @@ glm::quat Slerp(glm::quat a, glm::quat b, float t) {
     return ToFloat(from * fromWeight + to * toWeight);
 }
 
-glm::quat Inverse(glm::quat q) { return glm::conjugate(UnitOrIdentity(q)); }
+glm::quat Inverse(glm::quat q) {
+    return glm::conjugate(UnitOrIdentity(q));
+}
 
 }  // namespace engine::math

@@ -20,11 +20,23 @@ struct RoundCase {
 
 TEST(MathUtilRounding, HalvesGoToTheEvenNeighbour) {
     const std::vector<RoundCase> cases = {
-        {0.5f, 0.f},   {1.5f, 2.f},          {2.5f, 2.f},   {3.5f, 4.f},   {-0.5f, 0.f},
-        {-1.5f, -2.f}, {-2.5f, -2.f},        {0.49999997f, 0.f}, {0.50000006f, 1.f}, {2.4f, 2.f},
-        {2.6f, 3.f},   {-2.6f, -3.f},        {0.f, 0.f},    {8388609.f, 8388609.f},
+        {0.5f, 0.f},
+        {1.5f, 2.f},
+        {2.5f, 2.f},
+        {3.5f, 4.f},
+        {-0.5f, 0.f},
+        {-1.5f, -2.f},
+        {-2.5f, -2.f},
+        {0.49999997f, 0.f},
+        {0.50000006f, 1.f},
+        {2.4f, 2.f},
+        {2.6f, 3.f},
+        {-2.6f, -3.f},
+        {0.f, 0.f},
+        {8388609.f, 8388609.f},
         // The speed rounding of the controller: x * 1000 rounded, where x * 1000 is exactly half.
-        {1234.5f, 1234.f}, {1235.5f, 1236.f},
+        {1234.5f, 1234.f},
+        {1235.5f, 1236.f},
     };
     for (const RoundCase& c : cases) {
         EXPECT_EQ(Round(c.value), c.expected) << "Round(" << c.value << ")";
@@ -88,8 +100,8 @@ struct MoveCase {
 
 TEST(MathUtilMoveTowards, StepsByMaxDeltaAndSnapsExactlyOntoTarget) {
     const std::vector<MoveCase> cases = {
-        {0.f, 1.f, 0.3f, 0.3f},       {0.9f, 1.f, 0.3f, 1.f},  {1.f, 0.f, 0.25f, 0.75f},
-        {0.3f, 0.1f, 0.25f, 0.1f},     {5.f, 5.f, 0.f, 5.f},    {0.f, 1.f, -0.5f, -0.5f},
+        {0.f, 1.f, 0.3f, 0.3f},     {0.9f, 1.f, 0.3f, 1.f}, {1.f, 0.f, 0.25f, 0.75f},
+        {0.3f, 0.1f, 0.25f, 0.1f},  {5.f, 5.f, 0.f, 5.f},   {0.f, 1.f, -0.5f, -0.5f},
         {-2.f, -2.5f, 10.f, -2.5f},
     };
     for (const MoveCase& c : cases) {
@@ -123,8 +135,8 @@ struct ApproxCase {
 
 TEST(MathUtilApproximately, RelativeForLargeValuesAbsoluteNearZero) {
     const std::vector<ApproxCase> cases = {
-        {1.f, 1.f + 1e-7f, true}, {1.f, 1.001f, false},   {1e6f, 1e6f + 0.5f, true}, {1e6f, 1e6f + 2.f, false},
-        {0.f, 1e-7f, true},       {0.f, 1e-5f, false},    {-3.f, 3.f, false},        {0.1f + 0.2f, 0.3f, true},
+        {1.f, 1.f + 1e-7f, true}, {1.f, 1.001f, false}, {1e6f, 1e6f + 0.5f, true}, {1e6f, 1e6f + 2.f, false},
+        {0.f, 1e-7f, true},       {0.f, 1e-5f, false},  {-3.f, 3.f, false},        {0.1f + 0.2f, 0.3f, true},
     };
     for (const ApproxCase& c : cases) {
         EXPECT_EQ(Approximately(c.a, c.b), c.expected) << c.a << " ~ " << c.b;
@@ -148,9 +160,9 @@ struct AngleCase {
 
 TEST(MathUtilAngles, DeltaAngleTakesTheShortestWayRound) {
     const std::vector<AngleCase> cases = {
-        {0.f, 90.f, 90.f},     {90.f, 0.f, -90.f},  {350.f, 10.f, 20.f},  {10.f, 350.f, -20.f},
-        {0.f, 180.f, 180.f},   {0.f, -180.f, 180.f}, {0.f, 181.f, -179.f}, {0.f, 540.f, 180.f},
-        {720.f, 30.f, 30.f},   {-30.f, 30.f, 60.f}, {-725.f, 725.f, 10.f}, {45.f, 45.f, 0.f},
+        {0.f, 90.f, 90.f},   {90.f, 0.f, -90.f},   {350.f, 10.f, 20.f},   {10.f, 350.f, -20.f},
+        {0.f, 180.f, 180.f}, {0.f, -180.f, 180.f}, {0.f, 181.f, -179.f},  {0.f, 540.f, 180.f},
+        {720.f, 30.f, 30.f}, {-30.f, 30.f, 60.f},  {-725.f, 725.f, 10.f}, {45.f, 45.f, 0.f},
     };
     for (const AngleCase& c : cases) {
         EXPECT_NEAR(DeltaAngle(c.current, c.target), c.expected, 1e-4f)
@@ -184,24 +196,35 @@ struct DampCase {
     float smoothTime;
     float deltaTime;
     float maxSpeed;
+    float initialVelocity = 0.f;  // towards the target, this makes the plain spring pass it
 };
 
 // Past the target means on the other side of it from where the run started.
-bool IsPast(float value, float start, float target) { return (target - start) * (value - target) > 0.f; }
+bool IsPast(float value, float start, float target) {
+    return (target - start) * (value - target) > 0.f;
+}
 
 TEST(MathUtilSmoothDamp, NeverOvershootsAndSettlesOnTheTarget) {
     const std::vector<DampCase> cases = {
-        {0.f, 10.f, 0.3f, 1.f / 60.f, NoSpeedLimit},   {10.f, 0.f, 0.3f, 1.f / 60.f, NoSpeedLimit},
-        {-5.f, 7.f, 1.f, 1.f / 30.f, NoSpeedLimit},    {1.f, 0.f, 0.05f, 0.5f, NoSpeedLimit},
-        {0.f, 1000.f, 0.2f, 0.25f, NoSpeedLimit},      {3.f, -3.f, 0.f, 1.f / 60.f, NoSpeedLimit},
-        {0.f, 100.f, 0.3f, 1.f / 60.f, 20.f},          {2.f, 2.5f, 10.f, 1.f / 144.f, NoSpeedLimit},
+        {0.f, 10.f, 0.3f, 1.f / 60.f, NoSpeedLimit},
+        {10.f, 0.f, 0.3f, 1.f / 60.f, NoSpeedLimit},
+        {-5.f, 7.f, 1.f, 1.f / 30.f, NoSpeedLimit},
+        {1.f, 0.f, 0.05f, 0.5f, NoSpeedLimit},
+        {0.f, 1000.f, 0.2f, 0.25f, NoSpeedLimit},
+        {3.f, -3.f, 0.f, 1.f / 60.f, NoSpeedLimit},
+        {0.f, 100.f, 0.3f, 1.f / 60.f, 20.f},
+        {2.f, 2.5f, 10.f, 1.f / 144.f, NoSpeedLimit},
         {-1e-3f, 1e-3f, 0.1f, 1.f / 60.f, NoSpeedLimit},
+        {1.f, 0.f, 0.3f, 1.f / 60.f, NoSpeedLimit, -200.f},
+        {-4.f, 4.f, 0.5f, 1.f / 30.f, NoSpeedLimit, 60.f},
+        {0.f, 10.f, 0.3f, 1.f / 60.f, 5.f, 100.f},
     };
     for (const DampCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "from " << c.start << " to " << c.target << ", smooth "
-                                          << c.smoothTime << ", dt " << c.deltaTime << ", max " << c.maxSpeed);
+        SCOPED_TRACE(::testing::Message()
+                     << "from " << c.start << " to " << c.target << ", smooth " << c.smoothTime << ", dt "
+                     << c.deltaTime << ", max " << c.maxSpeed << ", velocity " << c.initialVelocity);
         float value = c.start;
-        float velocity = 0.f;
+        float velocity = c.initialVelocity;
         const float seconds = 20.f * std::max(c.smoothTime, 0.01f) +
                               (c.maxSpeed < NoSpeedLimit ? std::fabs(c.target - c.start) / c.maxSpeed : 0.f);
         const int steps = static_cast<int>(seconds / c.deltaTime) + 2;
@@ -215,18 +238,27 @@ TEST(MathUtilSmoothDamp, NeverOvershootsAndSettlesOnTheTarget) {
 }
 
 TEST(MathUtilSmoothDamp, LandsExactlyOnTargetWithZeroVelocity) {
-    float value = 0.f;
-    float velocity = 0.f;
-    int steps = 0;
-    while (value != 10.f && steps < 10000) {
-        value = SmoothDamp(value, 10.f, velocity, 0.2f, NoSpeedLimit, 1.f / 60.f);
-        ++steps;
+    // Without a landing rule float rounding parks the value a few ulps short with a velocity that
+    // never dies; an approach to 0 creeps through the subnormals.
+    const std::vector<DampCase> cases = {
+        {0.f, 10.f, 0.2f, 1.f / 60.f, NoSpeedLimit}, {10.f, 0.f, 0.3f, 1.f / 60.f, NoSpeedLimit},
+        {-5.f, 7.f, 1.f, 1.f / 30.f, NoSpeedLimit},  {3.f, -3.f, 0.5f, 1.f / 144.f, NoSpeedLimit},
+        {0.f, 1000.f, 0.2f, 0.25f, NoSpeedLimit},    {-1e-3f, 1e-3f, 0.1f, 1.f / 60.f, NoSpeedLimit},
+    };
+    for (const DampCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.start << " to " << c.target << ", smooth "
+                                          << c.smoothTime << ", dt " << c.deltaTime);
+        float value = c.start;
+        float velocity = 0.f;
+        for (int step = 0; step < 5000 && !(value == c.target && velocity == 0.f); ++step) {
+            value = SmoothDamp(value, c.target, velocity, c.smoothTime, c.maxSpeed, c.deltaTime);
+        }
+        EXPECT_EQ(value, c.target);
+        EXPECT_EQ(velocity, 0.f);
+        // Once there it stays there.
+        EXPECT_EQ(SmoothDamp(value, c.target, velocity, c.smoothTime, c.maxSpeed, c.deltaTime), c.target);
+        EXPECT_EQ(velocity, 0.f);
     }
-    EXPECT_EQ(value, 10.f);
-    EXPECT_EQ(velocity, 0.f);
-    // Once there it stays there.
-    EXPECT_EQ(SmoothDamp(value, 10.f, velocity, 0.2f, NoSpeedLimit, 1.f / 60.f), 10.f);
-    EXPECT_EQ(velocity, 0.f);
 }
 
 TEST(MathUtilSmoothDamp, KeepsItsRateInTheCallersVariable) {
@@ -287,6 +319,7 @@ struct DampCase2 {
     glm::vec2 target;
     float smoothTime;
     float deltaTime;
+    glm::vec2 initialVelocity{0.f};
 };
 
 TEST(MathUtilSmoothDamp, VectorNeverPassesTheTarget) {
@@ -295,22 +328,32 @@ TEST(MathUtilSmoothDamp, VectorNeverPassesTheTarget) {
         {{3.f, -2.f}, {0.f, 0.f}, 0.f, 1.f / 60.f},
         {{-1.f, 4.f}, {2.f, 2.f}, 0.05f, 0.5f},
         {{0.f, 0.f}, {100.f, -50.f}, 0.3f, 1.f / 30.f},
+        {{3.f, -2.f}, {0.f, 0.f}, 0.3f, 1.f / 60.f, {-600.f, 400.f}},
     };
     for (const DampCase2& c : cases) {
         SCOPED_TRACE(::testing::Message() << "smooth " << c.smoothTime << ", dt " << c.deltaTime);
         glm::vec2 value = c.start;
-        glm::vec2 velocity(0.f);
+        glm::vec2 velocity = c.initialVelocity;
         for (int step = 0; step < 600; ++step) {
             value = SmoothDamp(value, c.target, velocity, c.smoothTime, NoSpeedLimit, c.deltaTime);
             ASSERT_GE(glm::dot(value - c.target, c.start - c.target), 0.f) << "step " << step;
         }
         EXPECT_LT(glm::length(value - c.target), 1e-3f);
     }
+    // The look decay ends on exactly (0, 0) with its rate cleared.
+    glm::vec2 look(3.f, -2.f);
+    glm::vec2 velocity(0.f);
+    for (int step = 0; step < 1000 && look != glm::vec2(0.f); ++step) {
+        look = SmoothDamp(look, glm::vec2(0.f), velocity, 0.1f, NoSpeedLimit, 1.f / 60.f);
+    }
+    EXPECT_EQ(look, glm::vec2(0.f));
+    EXPECT_EQ(velocity, glm::vec2(0.f));
 }
 
 TEST(MathUtilSmoothDamp, ZeroSmoothTimeAlmostClearsAValueInOneStep) {
     glm::vec2 velocity(0.f);
-    const glm::vec2 look = SmoothDamp(glm::vec2(5.f, -3.f), glm::vec2(0.f), velocity, 0.f, NoSpeedLimit, 1.f / 60.f);
+    const glm::vec2 look =
+        SmoothDamp(glm::vec2(5.f, -3.f), glm::vec2(0.f), velocity, 0.f, NoSpeedLimit, 1.f / 60.f);
     EXPECT_LT(glm::length(look), 1e-3f);
     EXPECT_GE(glm::dot(look, glm::vec2(5.f, -3.f)), 0.f);
 

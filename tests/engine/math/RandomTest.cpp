@@ -68,8 +68,8 @@ TEST(RandomIntRange, ExcludesTheUpperBoundAndCoversEveryValue) {
             ++counts[static_cast<std::size_t>(value - c.min)];
         }
         for (std::size_t k = 0; k < counts.size(); ++k) {
-            EXPECT_GT(counts[k], 0) << "value " << c.min + static_cast<int>(k) << " never drawn from [" << c.min
-                                    << ", " << c.max << ")";
+            EXPECT_GT(counts[k], 0) << "value " << c.min + static_cast<int>(k) << " never drawn from ["
+                                    << c.min << ", " << c.max << ")";
         }
     }
 }
@@ -123,7 +123,8 @@ TEST(RandomFloatRange, StaysInsideBothBoundsIncluded) {
         float min;
         float max;
     };
-    const std::vector<RangeCase> cases = {{2.f, 3.f}, {0.1f, 0.7f}, {3.f, 2.f}, {-1.f, 1.f}, {-FLT_MAX, FLT_MAX}};
+    const std::vector<RangeCase> cases = {
+        {2.f, 3.f}, {0.1f, 0.7f}, {3.f, 2.f}, {-1.f, 1.f}, {-FLT_MAX, FLT_MAX}};
     Random random(11);
     for (const RangeCase& c : cases) {
         const float lo = std::min(c.min, c.max);

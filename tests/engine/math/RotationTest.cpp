@@ -87,7 +87,8 @@ TEST(RotationEuler, DecompositionTable) {
         {{270.f, 0.f, 0.f}, {270.f, 0.f, 0.f}},
     };
     for (const EulerCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "input (" << c.input.x << ", " << c.input.y << ", " << c.input.z << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "input (" << c.input.x << ", " << c.input.y << ", " << c.input.z << ")");
         const glm::quat q = FromEuler(c.input);
         const glm::vec3 euler = ToEuler(q);
         ExpectAnglesNear(euler, c.expected);
@@ -97,8 +98,8 @@ TEST(RotationEuler, DecompositionTable) {
 
 TEST(RotationEuler, RoundTripReproducesTheRotationOverAGrid) {
     // Pitches include the exact gimbal angles and the float values just off them.
-    const std::vector<float> pitches = {-90.f, -89.999f, -89.9f, -60.f, -15.f, 0.f, 0.001f, 45.f, 89.9f, 89.999f,
-                                        90.f};
+    const std::vector<float> pitches = {-90.f,  -89.999f, -89.9f, -60.f,   -15.f, 0.f,
+                                        0.001f, 45.f,     89.9f,  89.999f, 90.f};
     for (float pitch : pitches) {
         for (float yaw = -180.f; yaw <= 360.f; yaw += 45.f) {
             for (float roll = -90.f; roll <= 270.f; roll += 60.f) {
@@ -126,11 +127,12 @@ TEST(RotationEuler, NegatedAndUnnormalisedQuaternionsGiveTheSameAngles) {
 
 TEST(RotationLook, ForwardPointsAlongTheDirectionWithUpKeptUp) {
     const std::vector<glm::vec3> directions = {
-        {0.f, 0.f, 1.f}, {1.f, 0.f, 0.f}, {0.f, 0.f, -4.f}, {1.f, -1.f, 1.f}, {-3.f, 2.f, 0.5f}, {0.f, 0.999f, 0.01f},
+        {0.f, 0.f, 1.f},  {1.f, 0.f, 0.f},   {0.f, 0.f, -4.f},
+        {1.f, -1.f, 1.f}, {-3.f, 2.f, 0.5f}, {0.f, 0.999f, 0.01f},
     };
     for (const glm::vec3& direction : directions) {
-        SCOPED_TRACE(::testing::Message() << "direction (" << direction.x << ", " << direction.y << ", "
-                                          << direction.z << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "direction (" << direction.x << ", " << direction.y << ", " << direction.z << ")");
         const glm::quat q = LookRotation(direction);
         ExpectVecNear(Forward(q), glm::normalize(direction), 1e-4f);
         EXPECT_NEAR(Right(q).y, 0.f, 1e-4f);  // no roll
@@ -154,7 +156,8 @@ TEST(RotationLook, ForwardParallelToUpStillFacesForward) {
     }
     ExpectAnglesNear(ToEuler(LookRotation(WorldUp)), {270.f, 0.f, 0.f});
     // Any up that degenerates: parallel to forward or zero.
-    for (const glm::quat& q : {LookRotation({0.f, 0.f, -1.f}, {0.f, 0.f, 2.f}), LookRotation({2.f, 0.f, 0.f}, {})}) {
+    for (const glm::quat& q :
+         {LookRotation({0.f, 0.f, -1.f}, {0.f, 0.f, 2.f}), LookRotation({2.f, 0.f, 0.f}, {})}) {
         ASSERT_TRUE(IsFinite(q));
     }
     ExpectVecNear(Forward(LookRotation({0.f, 0.f, -1.f}, {0.f, 0.f, 2.f})), -WorldForward);
