@@ -1,0 +1,11 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace engine {
+
+void AudioClip::Reflect(TypeBuilder<AudioClip>& type) {
+    type.Field("length", &AudioClip::_length).Field("file", &AudioClip::_file);
+}
+
+}  // namespace engine

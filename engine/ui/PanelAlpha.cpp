@@ -1,0 +1,11 @@
+#include "engine/ui/PanelAlpha.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace engine {
+
+void PanelAlpha::Reflect(TypeBuilder<PanelAlpha>& type) {
+    type.Field("alpha", &PanelAlpha::_alpha).Method("SetAlpha", &PanelAlpha::SetAlpha);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/UiTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelAlpha.h"
+#include "engine/ui/TextLabel.h"
+
+namespace engine {
+
+void RegisterUiTypes(TypeRegistry& types) {
+    types.Register<TextLabel>("TextLabel");
+    types.Register<PanelAlpha>("PanelAlpha");
+    types.Register<Image>("Image");
+}
+
+}  // namespace engine
