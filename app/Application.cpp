@@ -1,14 +1,20 @@
 #include "app/Application.h"
 
+#include "engine/ads/AdService.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentManager.h"
 #include "engine/content/EngineTypes.h"
 #include "engine/device/Device.h"
+#include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 
 namespace app {
 namespace {
 engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
     engine::RegisterEngineTypes(types);
+    engine::RegisterAudioTypes(types);
+    engine::RegisterUiTypes(types);
     game::RegisterGameTypes(types);
     return types;
 }
@@ -20,6 +26,10 @@ Application::Application(const ApplicationSettings& settings)
     engine::Device& device = _world->AddModule<engine::Device>();
     device.SetSystemLanguage(settings.systemLanguage);
     device.SetMobilePlatform(settings.mobile);
+    engine::AudioSystem& audio = _world->AddModule<engine::AudioSystem>(*_world);
+    audio.ExposeParameter("Music");
+    audio.ExposeParameter("Sounds");
+    _world->AddModule<engine::AdService>(*_world);
     _content = &_world->AddModule<engine::ContentManager>(*_world, _library);
 }
 

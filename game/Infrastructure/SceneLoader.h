@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/content/SceneRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/events/WiredEvent.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "game/Infrastructure/Curtain.h"
+
+namespace game {
+
+/// The single place that changes scenes: every change fades the curtain in, then loads the scene
+/// in place of the current one. The new scene lifts the curtain itself when it is ready.
+class SceneLoader : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<SceneLoader>& type);
+
+    void LoadMenuScene();
+    void LoadFirstAct();
+    void LoadSecondAct();
+    void LoadThirdAct();
+    void LoadFourthAct();
+    void LoadCutscene();
+    /// Fades in, loads the empty scene, then the act chosen last, under the same curtain.
+    void Restart();
+    /// Fades in, runs `onShown` (may be empty), then fades out.
+    void ShowCurtain(std::function<void()> onShown);
+    void HideCurtain();
+
+    /// Raised once per run, when the first menu load completes.
+    engine::WiredEvent<> OnLoaded;
+
+private:
+    void LoadAct(const engine::SceneRef& act);
+    void OnMenu();
+    void OnAct();
+    void OnCutscene();
+    void OnEmpty();
+    void Load();
+    void Complete();
+    void StartLoad(const engine::SceneRef& scene, std::function<void()> onLoaded);
+
+    engine::Ref<Curtain> _curtain;
+    engine::SceneRef _menuScene;
+    engine::SceneRef _act1;
+    engine::SceneRef _act2;
+    engine::SceneRef _act3;
+    engine::SceneRef _act4;
+    engine::SceneRef _cutscene;
+    engine::SceneRef _empty;
+    bool _isLoading = true;
+    engine::SceneRef _current;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace game {
+
+/// Holds the place of a scene's real screen until it is built: when it starts it says so in the
+/// trace and lifts the curtain, as the real screen will.
+class StandInScreen : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<StandInScreen>& type) {
+        type.Field("_title", &StandInScreen::_title);
+    }
+
+protected:
+    void Start() override;
+
+private:
+    std::string _title;
+};
+
+}  // namespace game

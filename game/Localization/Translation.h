@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/reflect/RecordBuilder.h"
+#include "game/Localization/Language.h"
+
+namespace engine {
+class DebugLog;
+}
+
+namespace game {
+
+/// One text in one language. A localised text is a list of these.
+struct Translation {
+    Translation() = default;
+    explicit Translation(Language lang) : language(lang) {}
+    Translation(Language lang, std::string text) : language(lang), translation(std::move(text)) {}
+
+    static void Reflect(engine::RecordBuilder<Translation>& record) {
+        record.Field("language", &Translation::language).Field("translation", &Translation::translation);
+    }
+
+    Language language = Language::English;
+    std::string translation;
+};
+
+/// The text of `translations` for `language`: the first entry in list order with that language.
+/// A list without one gives "" and one log line naming `owner` and the language, so missing
+/// content shows as an empty text instead of stopping the game.
+[[nodiscard]] std::string Translate(const std::vector<Translation>& translations, Language language,
+                                    std::string_view owner, engine::DebugLog& log);
+
+}  // namespace game

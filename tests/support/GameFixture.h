@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "app/Application.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentManager.h"
+#include "engine/core/World.h"
+
+namespace testing_support {
+
+/// A whole application over a content folder (the game's own by default), stepped with explicit
+/// frame times. Game tests read the trace like a scenario script does.
+class GameFixture : public ::testing::Test {
+protected:
+    explicit GameFixture(std::string contentDir = TIPTOE_DEFAULT_CONTENT_DIR, bool mobile = false,
+                         std::optional<std::string> language = "English")
+        : app(app::ApplicationSettings{std::move(contentDir), std::move(language), mobile, 1}) {}
+
+    engine::World& World() { return app.World(); }
+
+    void Frames(int count, float seconds = 1.f / 60.f) {
+        for (int i = 0; i < count; ++i) {
+            app.Step(seconds);
+        }
+    }
+    void Seconds(float seconds, float frame = 1.f / 60.f) {
+        Frames(static_cast<int>(seconds / frame + 0.5f), frame);
+    }
+
+    /// Trace lines containing `text`.
+    [[nodiscard]] std::size_t TraceCount(std::string_view text) {
+        const auto& lines = World().GetTrace().Lines();
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    /// The first component of type T among the world's objects, or nullptr.
+    template <class T>
+    T* Find() {
+        for (const auto& object : World().Objects()) {
+            if (T* component = object->GetComponent<T>()) {
+                return component;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The data asset "path#key" of the fixture's content; fails the test when it is missing.
+    template <class T>
+    T& Asset(std::string_view reference) {
+        std::vector<engine::ContentError> errors;
+        auto lookup = app.Library().LoadAsset(reference, app.Types(), errors);
+        T* asset = dynamic_cast<T*>(lookup.asset);
+        if (asset == nullptr) {
+            ADD_FAILURE() << "no asset " << reference << ": " << lookup.problem;
+            throw std::runtime_error("missing test asset");
+        }
+        return *asset;
+    }
+
+    /// Index of the first trace line at or after `from` containing `text`, or the line count.
+    [[nodiscard]] std::size_t IndexOf(std::string_view text, std::size_t from = 0) {
+        const auto& lines = World().GetTrace().Lines();
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            if (lines[i].find(text) != std::string::npos) {
+                return i;
+            }
+        }
+        return lines.size();
+    }
+    /// Simulated time of the first trace line at or after `from` containing `text`; -1 if none.
+    [[nodiscard]] double TimeOf(std::string_view text, std::size_t from = 0) {
+        const auto& lines = World().GetTrace().Lines();
+        const std::size_t index = IndexOf(text, from);
+        return index < lines.size() ? std::stod(lines[index].substr(0, 8)) : -1.0;
+    }
+
+    app::Application app;
+};
+
+/// The same over the small scenes of tests/data/game, which hold one feature each.
+class GameSceneFixture : public GameFixture {
+protected:
+    GameSceneFixture() : GameFixture(std::string(TIPTOE_TEST_DATA_DIR) + "/game") {}
+
+    void Load(std::string_view scene) { ASSERT_TRUE(app.Content().LoadScene(scene)) << scene; }
+};
+
+}  // namespace testing_support
