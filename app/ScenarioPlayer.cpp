@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Application.h"
+#include "engine/ads/AdService.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,30 @@ void ScenarioPlayer::RunUntil(double seconds) {
 std::string ScenarioPlayer::Where(const ScenarioScript& script, const ScenarioCommand& command) const {
     return script.fileName + ":" + std::to_string(command.line) + ": " +
            std::string(ScenarioCommandName(command.kind)) + ": ";
+}
+
+std::string ScenarioPlayer::RunAdsCommand(const ScenarioCommand& command) {
+    auto* ads = _application.World().FindModule<engine::AdService>();
+    if (ads == nullptr) {
+        return "this run has no ad service";
+    }
+    switch (command.kind) {
+        case ScenarioCommandKind::AdsFill: ads->SetFill(command.flag); break;
+        case ScenarioCommandKind::AdsFailure: ads->SetFailureMessage(command.text); break;
+        case ScenarioCommandKind::AdsWatchToEnd: ads->SetWatchToEnd(command.flag); break;
+        case ScenarioCommandKind::AdsComplete:
+            if (!ads->CompleteShownAd()) {
+                return "no ad is on screen to watch to the end";
+            }
+            break;
+        case ScenarioCommandKind::AdsClose:
+            if (!ads->CloseShownAd()) {
+                return "no ad is on screen to close";
+            }
+            break;
+        default: break;
+    }
+    return {};
 }
 
 std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
@@ -77,6 +102,15 @@ std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
             }
             case ScenarioCommandKind::End:
                 return failures;
+            case ScenarioCommandKind::AdsFill:
+            case ScenarioCommandKind::AdsFailure:
+            case ScenarioCommandKind::AdsWatchToEnd:
+            case ScenarioCommandKind::AdsComplete:
+            case ScenarioCommandKind::AdsClose:
+                if (std::string failure = RunAdsCommand(command); !failure.empty()) {
+                    failures.push_back(Where(script, command) + failure);
+                }
+                break;
         }
     }
     return failures;

@@ -27,6 +27,8 @@ public:
 private:
     /// One frame; false once the stop time is reached.
     bool StepFrame();
+    /// Runs one ad-service command; returns a failure message or "".
+    [[nodiscard]] std::string RunAdsCommand(const ScenarioCommand& command);
     [[nodiscard]] std::string Where(const ScenarioScript& script, const ScenarioCommand& command) const;
 
     Application& _application;

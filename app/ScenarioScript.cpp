@@ -16,6 +16,7 @@ using Argument = ScenarioArgumentKind;
 constexpr std::array<Argument, 1> SecondsOnly{Argument::Seconds};
 constexpr std::array<Argument, 1> TextOnly{Argument::Text};
 constexpr std::array<Argument, 2> SecondsThenText{Argument::Seconds, Argument::Text};
+constexpr std::array<Argument, 1> SwitchOnly{Argument::Switch};
 
 // Adding a command: a kind, a row here and, for a new argument kind, a case in ParseArgument.
 constexpr std::array CommandTable{
@@ -24,6 +25,12 @@ constexpr std::array CommandTable{
     ScenarioCommandSyntax{"expect-not", TextOnly, ScenarioCommandKind::ExpectNot, "expect-not TEXT"},
     ScenarioCommandSyntax{"until", SecondsThenText, ScenarioCommandKind::Until, "until SECONDS TEXT"},
     ScenarioCommandSyntax{"end", {}, ScenarioCommandKind::End, "end"},
+    ScenarioCommandSyntax{"ads-fill", SwitchOnly, ScenarioCommandKind::AdsFill, "ads-fill on|off"},
+    ScenarioCommandSyntax{"ads-failure", TextOnly, ScenarioCommandKind::AdsFailure, "ads-failure MESSAGE"},
+    ScenarioCommandSyntax{"ads-watch-to-end", SwitchOnly, ScenarioCommandKind::AdsWatchToEnd,
+                          "ads-watch-to-end on|off"},
+    ScenarioCommandSyntax{"ads-complete", {}, ScenarioCommandKind::AdsComplete, "ads-complete"},
+    ScenarioCommandSyntax{"ads-close", {}, ScenarioCommandKind::AdsClose, "ads-close"},
 };
 
 constexpr char CommentStart = '#';
@@ -132,7 +139,7 @@ std::string ParseArgument(Argument argument, const ScenarioCommandSyntax& syntax
         }
         case Argument::Text: {
             if (cursor.AtEnd()) {
-                return name + " expects the text to look for, got nothing" + expectedForm;
+                return name + " expects a text, got nothing" + expectedForm;
             }
             if (cursor.Peek() == Quote) {
                 if (std::string error = cursor.TakeQuoted(command.text); !error.empty()) {
@@ -144,6 +151,14 @@ std::string ParseArgument(Argument argument, const ScenarioCommandSyntax& syntax
             if (command.text.empty()) {
                 return name + " expects a text that is not empty, got \"\"";
             }
+            return {};
+        }
+        case Argument::Switch: {
+            const std::string_view word = cursor.AtEnd() ? std::string_view() : cursor.TakeWord();
+            if (word != "on" && word != "off") {
+                return name + " expects on or off, got " + (word.empty() ? std::string("nothing") : Quoted(word));
+            }
+            command.flag = word == "on";
             return {};
         }
     }

@@ -17,12 +17,18 @@ enum class ScenarioCommandKind {
     ExpectNot,  // no trace line written so far contains `text`
     Until,      // step frame by frame until a trace line contains `text`; fail after `seconds`
     End,        // stop the run here; the parser ignores every later line
+    AdsFill,        // the ad service fills its loads (`flag`) or fails them
+    AdsFailure,     // the message of a failed ad load is `text`
+    AdsWatchToEnd,  // a shown rewarded ad completes (`flag`) or is closed early
+    AdsComplete,    // the user watches the ad on screen to the end, now
+    AdsClose,       // the user closes the ad on screen, now
 };
 
 /// The kinds of argument a command's pattern is made of, parsed in order.
 enum class ScenarioArgumentKind {
     Seconds,  // a finite number >= 0, stored in `seconds`
     Text,     // the rest of the line, trimmed, or one double-quoted string; stored in `text`
+    Switch,   // "on" or "off", stored in `flag`
 };
 
 /// One parsed command. Fields that the kind does not use keep their defaults.
@@ -31,6 +37,7 @@ struct ScenarioCommand {
     ScenarioCommandKind kind = ScenarioCommandKind::End;
     double seconds = 0.0;
     std::string text;
+    bool flag = false;  // an on/off argument
 
     bool operator==(const ScenarioCommand&) const = default;
 };

@@ -13,8 +13,8 @@ namespace {
 
 using Kind = ScenarioCommandKind;
 
-ScenarioCommand Command(Kind kind, double seconds = 0.0, std::string text = {}, int line = 1) {
-    return ScenarioCommand{line, kind, seconds, std::move(text)};
+ScenarioCommand Command(Kind kind, double seconds = 0.0, std::string text = {}, int line = 1, bool flag = false) {
+    return ScenarioCommand{line, kind, seconds, std::move(text), flag};
 }
 
 struct GoodLine {
@@ -45,6 +45,12 @@ TEST(ScenarioScriptTest, ParsesEveryCommandForm) {
         {"until 0 already there", Command(Kind::Until, 0.0, "already there")},
         {"end", Command(Kind::End)},
         {"  end   # done", Command(Kind::End)},
+        {"ads-fill off", Command(Kind::AdsFill, 0, "", 1, false)},
+        {"ads-fill on", Command(Kind::AdsFill, 0, "", 1, true)},
+        {"ads-failure \"No network\"", Command(Kind::AdsFailure, 0, "No network")},
+        {"ads-watch-to-end off", Command(Kind::AdsWatchToEnd, 0, "", 1, false)},
+        {"ads-complete", Command(Kind::AdsComplete)},
+        {"ads-close  # early", Command(Kind::AdsClose)},
     };
     for (const GoodLine& testCase : cases) {
         SCOPED_TRACE(testCase.line);
@@ -130,6 +136,9 @@ TEST(ScenarioScriptTest, ReportsBadLinesWithWhatIsExpected) {
         {"until soon victory", {"'until'", "number of seconds", "'soon'"}},
         {"until", {"'until'", "seconds", "got nothing"}},
         {"end now", {"'end'", "extra 'now'"}},
+        {"ads-fill maybe", {"'ads-fill' expects on or off, got 'maybe'"}},
+        {"ads-fill", {"'ads-fill' expects on or off, got nothing"}},
+        {"ads-complete now", {"'ads-complete'", "extra 'now'"}},
         {"jump 3", {"unknown command 'jump'", "wait, expect, expect-not, until, end"}},
         {"Wait 1", {"unknown command 'Wait'"}},
     };
@@ -160,8 +169,8 @@ TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
     EXPECT_FALSE(script.IsValid());
     const std::vector<std::string> expected{
         "levels/home.tts:2: 'wait' expects a number of seconds, got 'soon'",
-        "levels/home.tts:4: 'expect' expects the text to look for, got nothing; expected 'expect TEXT'",
-        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, end",
+        "levels/home.tts:4: 'expect' expects a text, got nothing; expected 'expect TEXT'",
+        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, end, ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close",
         "levels/home.tts:7: 'until' expects a number of seconds, got 'later'",
     };
     EXPECT_EQ(script.errors, expected);
