@@ -44,4 +44,15 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     return result;
 }
 
+std::vector<const MethodInfo*> TypeInfo::AllMethods() const {
+    std::vector<const MethodInfo*> result;
+    if (_base != nullptr) {
+        result = _base->AllMethods();
+    }
+    for (const auto& method : _methods) {
+        result.push_back(method.get());
+    }
+    return result;
+}
+
 }  // namespace engine

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] const MethodInfo* FindMethod(std::string_view name) const;
     /// Own and inherited fields, bases first.
     [[nodiscard]] std::vector<const FieldInfo*> AllFields() const;
+    /// Own and inherited methods, bases first.
+    [[nodiscard]] std::vector<const MethodInfo*> AllMethods() const;
 
     void SetBase(const TypeInfo* base) { _base = base; }
     void AddField(FieldInfo field) { _fields.push_back(std::move(field)); }

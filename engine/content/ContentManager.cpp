@@ -1,0 +1,120 @@
+#include "engine/content/ContentManager.h"
+
+#include "engine/content/Blueprint.h"
+#include "engine/content/Instancer.h"
+#include "engine/content/ProjectSettings.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+std::string CountOf(std::size_t errors) {
+    return std::to_string(errors) + (errors == 1 ? " error" : " errors");
+}
+
+}  // namespace
+
+ContentManager::ContentManager(World& world, const ContentLibrary& library)
+    : _world(world), _library(library) {}
+
+ContentManager::~ContentManager() = default;
+
+void ContentManager::Report(const std::vector<ContentError>& errors, std::vector<ContentError>* out) {
+    for (const ContentError& error : errors) {
+        _world.Log().Error(error.Format());
+    }
+    if (out != nullptr) {
+        out->insert(out->end(), errors.begin(), errors.end());
+    }
+}
+
+std::optional<std::string> ContentManager::FirstScenePath() {
+    std::vector<ContentError> errors;
+    std::optional<ProjectSettings> settings = ProjectSettings::Load(_library, _world.Types(), errors);
+    Report(errors, nullptr);
+    if (!settings) {
+        return std::nullopt;
+    }
+    return settings->firstScene.Path();
+}
+
+bool ContentManager::LoadScene(std::string_view path, std::vector<ContentError>* errors) {
+    std::vector<ContentError> found;
+    const Blueprint blueprint = Blueprint::Parse(path, "scene", _library, _world.Types(), found);
+    Instancer instancer(blueprint, _library, _world.Types());
+    instancer.Prepare(found);
+    RemoveDuplicateErrors(found);
+    if (!found.empty()) {
+        Report(found, errors);
+        _world.GetTrace().Emit("scene", "load failed " + std::string(path) + ": " + CountOf(found.size()));
+        return false;
+    }
+    _world.ReplaceScenes(std::string(path));
+    instancer.Build(_world, nullptr, std::nullopt);
+    _world.GetTrace().Emit("scene", "loaded " + std::string(path));
+    return true;
+}
+
+void ContentManager::LoadSceneAsync(std::string path, std::function<void(bool succeeded)> onComplete) {
+    _world.GetTrace().Emit("scene", "load asked " + path);
+    _world.Post(_latencyFrames, [this, path = std::move(path), onComplete = std::move(onComplete)] {
+        const bool succeeded = LoadScene(path);
+        if (onComplete) {
+            onComplete(succeeded);
+        }
+    });
+}
+
+const Template* ContentManager::LoadTemplate(std::string_view path, std::vector<ContentError>* errors) {
+    if (auto found = _templates.find(path); found != _templates.end()) {
+        return found->second.get();
+    }
+    std::vector<ContentError> found;
+    auto blueprint =
+        std::make_unique<Blueprint>(Blueprint::Parse(path, "template", _library, _world.Types(), found));
+    Instancer(*blueprint, _library, _world.Types()).Prepare(found);  // a dry run: every copy must build
+    RemoveDuplicateErrors(found);
+    if (!found.empty()) {
+        Report(found, errors);
+        return nullptr;
+    }
+    auto loaded = std::make_unique<Template>(std::move(blueprint));
+    const Template* result = loaded.get();
+    _templates.emplace(std::string(path), std::move(loaded));
+    return result;
+}
+
+void ContentManager::LoadTemplateAsync(std::string path, std::function<void(const Template*)> onComplete) {
+    _world.Post(_latencyFrames, [this, path = std::move(path), onComplete = std::move(onComplete)] {
+        const Template* loaded = LoadTemplate(path);
+        if (onComplete) {
+            onComplete(loaded);
+        }
+    });
+}
+
+GameObject* ContentManager::Instantiate(const Template& source, Transform& parent) {
+    return Build(source, &parent, std::nullopt);
+}
+
+GameObject* ContentManager::Instantiate(const Template& source, glm::vec3 position, glm::quat rotation) {
+    return Build(source, nullptr, Pose{position, rotation});
+}
+
+GameObject* ContentManager::Build(const Template& source, Transform* parent,
+                                  const std::optional<Pose>& pose) {
+    std::vector<ContentError> found;
+    Instancer instancer(source.GetBlueprint(), _library, _world.Types());
+    if (!instancer.Prepare(found)) {
+        RemoveDuplicateErrors(found);
+        Report(found, nullptr);
+        return nullptr;
+    }
+    std::optional<Instancer::RootPose> rootPose;
+    if (pose) {
+        rootPose = Instancer::RootPose{pose->first, pose->second};
+    }
+    return instancer.Build(_world, parent, rootPose);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/content/ProjectSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/reflect/FieldCodec.h"
+
+namespace engine {
+
+void ProjectSettings::Reflect(RecordBuilder<ProjectSettings>& record) {
+    record.Field("firstScene", &ProjectSettings::firstScene);
+}
+
+std::optional<ProjectSettings> ProjectSettings::Load(const ContentLibrary& library, const TypeRegistry& types,
+                                                     std::vector<ContentError>& errors) {
+    const ContentLibrary::DocumentLookup lookup = library.FindDocument(Path, "project", errors);
+    if (lookup.document == nullptr) {
+        errors.push_back(ContentError{Path, "", lookup.problem});
+        return std::nullopt;
+    }
+    nlohmann::json settingsOnly = *lookup.document;
+    settingsOnly.erase("kind");
+    const std::size_t errorsBefore = errors.size();
+    FieldReadContext context(types, library, errors);
+    context.SetFile(Path);
+    ProjectSettings settings;
+    FieldCodec<ProjectSettings>::Read(settingsOnly, settings, context);
+    if (settings.firstScene.Empty() && errors.size() == errorsBefore) {
+        context.ErrorAt("/firstScene", "the project needs its \"firstScene\": the content path of a scene");
+    }
+    if (errors.size() != errorsBefore) {
+        return std::nullopt;
+    }
+    return settings;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/SceneRef.h"
+
+namespace engine {
+
+class ContentLibrary;
+class TypeRegistry;
+template <class R>
+class RecordBuilder;
+
+/// The project file at the content root, project.json:
+/// {"kind": "project", "firstScene": "scenes/first.json"}.
+struct ProjectSettings {
+    static constexpr const char* Path = "project.json";
+
+    /// The scene the run starts with; required.
+    SceneRef firstScene;
+
+    static void Reflect(RecordBuilder<ProjectSettings>& record);
+    /// Reads and checks project.json; nullopt with the problems appended to `errors`.
+    [[nodiscard]] static std::optional<ProjectSettings> Load(const ContentLibrary& library,
+                                                             const TypeRegistry& types,
+                                                             std::vector<ContentError>& errors);
+};
+
+}  // namespace engine

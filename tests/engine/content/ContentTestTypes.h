@@ -1,0 +1,196 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentManager.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/EngineTypes.h"
+#include "engine/content/SceneRef.h"
+#include "engine/content/TemplateRef.h"
+#include "engine/core/World.h"
+#include "engine/events/WiredEvent.h"
+#include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "support/HookRecorder.h"
+
+namespace content_test {
+enum class Season { Summer, Winter, Christmas };
+}  // namespace content_test
+
+template <>
+struct engine::EnumTraits<content_test::Season> {
+    static constexpr std::string_view Name = "Season";
+    static constexpr std::array<std::string_view, 3> Names{"Summer", "Winter", "Christmas"};
+};
+
+namespace content_test {
+
+/// A record, as content writes it inside lists.
+struct Caption {
+    Season season = Season::Summer;
+    std::string text;
+    bool operator==(const Caption&) const = default;
+    static void Reflect(engine::RecordBuilder<Caption>& record) {
+        record.Field("season", &Caption::season).Field("text", &Caption::text);
+    }
+};
+
+/// A data asset that can point at another one.
+class Item final : public engine::DataAsset {
+public:
+    static void Reflect(engine::TypeBuilder<Item>& type) {
+        type.Field("_id", &Item::_id).Field("_title", &Item::_title).Field("_next", &Item::_next);
+        type.Field("_captions", &Item::_captions);
+    }
+    int _id = 0;
+    std::string _title;
+    engine::Ref<Item> _next;
+    std::vector<Caption> _captions;
+};
+
+/// A component with a field of every kind content can write, and methods for wired events.
+class Door : public testing_support::HookRecorder {
+public:
+    static void Reflect(engine::TypeBuilder<Door>& type) {
+        type.Base<HookRecorder>()
+            .Field("_speed", &Door::_speed)
+            .Field("_count", &Door::_count)
+            .Field("_open", &Door::_open)
+            .Field("_label", &Door::_label)
+            .Field("_season", &Door::_season)
+            .Field("_tilt", &Door::_tilt)
+            .Field("_offset", &Door::_offset)
+            .Field("_target", &Door::_target)
+            .Field("_other", &Door::_other)
+            .Field("_owner", &Door::_owner)
+            .Field("_doors", &Door::_doors)
+            .Field("_item", &Door::_item)
+            .Field("_next", &Door::_next)
+            .Field("_spawn", &Door::_spawn)
+            .Field("_captions", &Door::_captions)
+            .Field("_onOpen", &Door::_onOpen)
+            .Field("_onMove", &Door::_onMove);
+        type.Method("Open", &Door::Open)
+            .Method("SetCount", &Door::SetCount)
+            .Method("SetSpeed", &Door::SetSpeed)
+            .Method("SetLabel", &Door::SetLabel)
+            .Method("Move", &Door::Move);
+    }
+    void Open() { _open = true; }
+    void SetCount(int count) { _count = count; }
+    void SetSpeed(float speed) { _speed = speed; }
+    void SetLabel(std::string label) { _label = std::move(label); }
+    void Move(glm::vec2 by) { _moved = by; }
+
+    float _speed = 1.f;
+    int _count = 0;
+    bool _open = false;
+    std::string _label;
+    Season _season = Season::Summer;
+    glm::quat _tilt{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 _offset{0.f};
+    engine::Ref<engine::Transform> _target;
+    engine::Ref<Door> _other;
+    engine::Ref<engine::GameObject> _owner;
+    std::vector<engine::Ref<Door>> _doors;
+    engine::Ref<Item> _item;
+    engine::SceneRef _next;
+    engine::TemplateRef _spawn;
+    std::vector<Caption> _captions;
+    engine::WiredEvent<> _onOpen;
+    engine::WiredEvent<glm::vec2> _onMove;
+
+    glm::vec2 _moved{0.f};
+    float _otherSpeedAtAwake = -1.f;  // shows that every field of the file is set before any Awake
+
+protected:
+    void Awake() override {
+        HookRecorder::Awake();
+        _otherSpeedAtAwake = _other ? _other->_speed : -1.f;
+    }
+};
+
+/// A component without fields of interest, for "no such component" errors.
+class Lamp final : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<Lamp>& type) { type.Field("_on", &Lamp::_on); }
+    bool _on = true;
+};
+
+/// A folder of content files for one test, removed afterwards.
+class TempContent {
+public:
+    TempContent() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        _root = std::filesystem::temp_directory_path() /
+                ("tiptoe_content_" + std::string(test->test_suite_name()) + "_" + test->name() + "_" +
+                 std::to_string(::getpid()));
+        std::filesystem::remove_all(_root);
+        std::filesystem::create_directories(_root / "content");
+    }
+    ~TempContent() { std::filesystem::remove_all(_root); }
+    TempContent(const TempContent&) = delete;
+    TempContent& operator=(const TempContent&) = delete;
+
+    /// The content folder; its parent is outside it.
+    [[nodiscard]] std::filesystem::path Dir() const { return _root / "content"; }
+    [[nodiscard]] std::filesystem::path Outside() const { return _root; }
+
+    /// Writes `text` to the content path `path` (folders made as needed).
+    void Write(const std::string& path, std::string_view text) const {
+        const std::filesystem::path file = Dir() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path _root;
+};
+
+/// The test types, registered under their content names.
+inline void RegisterTestTypes(engine::TypeRegistry& types) {
+    engine::RegisterEngineTypes(types);
+    types.Register<testing_support::HookRecorder>("HookRecorder");
+    types.Register<Door>("Door");
+    types.Register<Lamp>("Lamp");
+    types.Register<Item>("Item");
+}
+
+/// A registry with the test types, a library over `contentDir`, a world and its content module.
+struct ContentWorld {
+    explicit ContentWorld(const std::filesystem::path& contentDir) : library(contentDir) {}
+
+    engine::TypeRegistry types = [] {
+        engine::TypeRegistry registry;
+        RegisterTestTypes(registry);
+        return registry;
+    }();
+    engine::ContentLibrary library;
+    engine::World world{types, 3};
+    engine::ContentManager& content = world.AddModule<engine::ContentManager>(world, library);
+
+    /// The living object named `name`, or nullptr.
+    [[nodiscard]] engine::GameObject* Find(std::string_view name) const {
+        for (const auto& object : world.Objects()) {
+            if (object->Name() == name && object->IsAlive()) {
+                return object.get();
+            }
+        }
+        return nullptr;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world.Step(1.f / 60.f);
+        }
+    }
+};
+
+}  // namespace content_test
