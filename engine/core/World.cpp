@@ -28,6 +28,7 @@ World::~World() {
     for (GameObject* root : roots) {
         DestroyNow(*root);
     }
+    _components.clear();
     _objects.clear();
 }
 
@@ -218,6 +219,7 @@ Scene& World::ReplaceScenes(std::string path) {
     for (GameObject* root : roots) {
         DestroyNow(*root);
     }
+    SweepDestroyed();
     std::erase_if(_scenes, [&](const auto& scene) { return scene.get() != _keptScene; });
     _scenes.push_back(std::make_unique<Scene>(_nextSceneHandle++, std::move(path)));
     _activeScene = _scenes.back().get();
@@ -242,7 +244,6 @@ void World::DestroyComponentNow(Component& component) {
     _delayedCalls.CancelAll(component);
     _routines.StopAll(component);
     component.MarkDestroyed();
-    _componentsDirty = true;
 }
 
 void World::DestroyNow(GameObject& root) {
@@ -264,8 +265,15 @@ void World::DestroyNow(GameObject& root) {
         node->MarkDestroyed();
     }
     root.GetTransform().DetachFromParent();
+    _sweepNeeded = true;
+}
+
+void World::SweepDestroyed() {
+    if (!_sweepNeeded) {
+        return;
+    }
+    _sweepNeeded = false;
     std::erase_if(_components, [](Component* component) { return !component->IsAlive(); });
-    _componentsDirty = false;
     std::erase_if(_objects, [](const auto& object) { return !object->IsAlive(); });
 }
 
@@ -277,9 +285,8 @@ void World::FlushDestroys() {
         for (Ref<Component>& entry : components) {
             if (Component* component = entry.Get()) {
                 DestroyComponentNow(*component);
-                auto& owned = component->_gameObject->_components;
                 std::erase_if(_components, [&](Component* c) { return c == component; });
-                std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
+                std::erase_if(component->_gameObject->_components, [&](const auto& c) { return c.get() == component; });
             }
         }
         std::vector<Ref<GameObject>> objects;
@@ -290,6 +297,7 @@ void World::FlushDestroys() {
             }
         }
     }
+    SweepDestroyed();
     std::erase_if(_pendingStarts, [](const Ref<Component>& entry) { return !entry; });
     _delayedCalls.DropDead();
     _routines.Sweep();

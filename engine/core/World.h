@@ -141,6 +141,8 @@ private:
     void FlushDestroys();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    /// Frees the objects and forgets the components that DestroyNow marked.
+    void SweepDestroyed();
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
 
     struct PostedWork {
@@ -170,7 +172,7 @@ private:
     Scene* _keptScene = nullptr;
     std::uint64_t _nextSceneHandle = 1;
     std::uint64_t _nextInstanceId = 1;
-    bool _componentsDirty = false;
+    bool _sweepNeeded = false;
 
     std::vector<std::unique_ptr<WorldModule>> _modules;
     std::vector<std::pair<std::type_index, WorldModule*>> _moduleIndex;

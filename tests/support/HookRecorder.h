@@ -31,7 +31,10 @@ protected:
     void OnDestroy() override { Record("OnDestroy"); }
 
     void Record(std::string_view hook) {
-        GetWorld().GetTrace().Emit("hook", GetGameObject().Name() + "." + std::string(hook));
+        std::string entry = GetGameObject().Name();
+        entry += '.';
+        entry += hook;
+        GetWorld().GetTrace().Emit("hook", entry);
     }
 };
 
@@ -45,7 +48,9 @@ inline std::vector<std::string> HookLines(engine::World& world, std::string_view
             continue;
         }
         std::string entry = line.substr(at + 6);
-        if (hook.empty() || entry.ends_with("." + std::string(hook))) {
+        std::string suffix = ".";
+        suffix += hook;
+        if (hook.empty() || entry.ends_with(suffix)) {
             result.push_back(std::move(entry));
         }
     }

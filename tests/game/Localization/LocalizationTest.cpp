@@ -29,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Devices, StartLanguageTest,
                                            StartLanguageCase{"Ukrainian", Language::Russian},
                                            StartLanguageCase{"Italian", Language::Russian},
                                            StartLanguageCase{"english", Language::Russian},
-                                           StartLanguageCase{std::nullopt, Language::Russian}));
+                                           StartLanguageCase{std::nullopt, Language::Russian}),
+    [](const ::testing::TestParamInfo<StartLanguageCase>& info) {
+        return info.param.device ? *info.param.device : std::string("NoneReported");
+    });
 
 TEST(LocalizationServiceTest, ChangeToTheCurrentLanguageStillRaises) {
     game::LocalizationService service(std::string("German"));
