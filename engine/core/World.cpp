@@ -305,7 +305,7 @@ void World::FlushDestroys() {
 
 void World::SendTriggerEnter(GameObject& object, Collider& other) {
     for (const auto& component : object._components) {
-        if (component->IsActiveAndEnabled() && !component->_destroyRequested) {
+        if (component->IsAlive() && component->IsActiveAndEnabled() && !component->_destroyRequested) {
             Guard(*component, "OnTriggerEnter", [&] { component->OnTriggerEnter(other); });
         }
     }
@@ -313,7 +313,7 @@ void World::SendTriggerEnter(GameObject& object, Collider& other) {
 
 void World::SendTriggerExit(GameObject& object, Collider& other) {
     for (const auto& component : object._components) {
-        if (component->IsActiveAndEnabled() && !component->_destroyRequested) {
+        if (component->IsAlive() && component->IsActiveAndEnabled() && !component->_destroyRequested) {
             Guard(*component, "OnTriggerExit", [&] { component->OnTriggerExit(other); });
         }
     }

@@ -1,0 +1,155 @@
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// A trigger box "room" (x from -1 to 1) with a recorder, and the character "boy" with a recorder,
+/// standing at x = -3 on a floor.
+class TriggerContactTest : public PhysicsFixture {
+protected:
+    TriggerContactTest()
+        : room(Box("room", {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, RoomLayer, true)),
+          boy(Character("boy", {-3.f, 0.05f, 0.f})) {
+        Box("floor", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+        room.GetGameObject().AddComponent<TriggerRecorder>();
+        boy.GetGameObject().AddComponent<TriggerRecorder>();
+        boy.GetGameObject().SetLayer(BoyLayer);
+        Frames(1);
+    }
+
+    /// Walks the boy along +x by `step` per frame for `frames` frames.
+    void Walk(float step, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            boy.Move({step, -0.02f, 0.f});
+            Frames(1);
+        }
+    }
+
+    static constexpr int RoomLayer = 5;
+    static constexpr int BoyLayer = 8;
+    engine::BoxCollider& room;
+    engine::CharacterController& boy;
+};
+
+TEST_F(TriggerContactTest, WalkingThroughSendsOneEnterAndOneExitToBothSides) {
+    // A sensor carried by the boy never reports the boy himself.
+    engine::GameObject& sensor = world.CreateGameObject("sensor", &boy.GetTransform());
+    sensor.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
+    sensor.AddComponent<TriggerRecorder>();
+    Walk(0.1f, 20);  // to x = -1: the capsule (radius 0.5) is half inside
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)"}));
+    Walk(0.1f, 60);  // through and out at x = 3
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)", "room.Exit(boy)", "boy.Exit(room)"}));
+}
+
+TEST_F(TriggerContactTest, TheLayerMatrixBlocksAPair) {
+    physics.SetLayerCollision(BoyLayer, RoomLayer, false);
+    EXPECT_FALSE(physics.LayersCollide(RoomLayer, BoyLayer));
+    Walk(0.1f, 30);
+    EXPECT_TRUE(Hooks().empty());
+    // Allowed again while inside: the contact starts then.
+    physics.SetLayerCollision(RoomLayer, BoyLayer, true);
+    Frames(1);
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)"}));
+}
+
+TEST_F(TriggerContactTest, OnlyMovingBodiesAreReported) {
+    // A static crate inside the room, and one pushed through it by code: neither counts.
+    Box("crate", {0.f, 0.5f, 0.f}, glm::vec3(0.5f));
+    engine::BoxCollider& pushed = Box("pushed", {-3.f, 0.5f, 3.f}, glm::vec3(0.5f));
+    for (int i = 0; i < 30; ++i) {
+        pushed.GetTransform().Translate({0.1f, 0.f, -0.1f});
+        Frames(1);
+    }
+    EXPECT_TRUE(Hooks().empty());
+    // A solid collider below a KinematicBody is a moving body: a parent's body.
+    engine::GameObject& parent = world.CreateGameObject("mom");
+    parent.AddComponent<engine::KinematicBody>();
+    engine::GameObject& body = world.CreateGameObject("mom body", &parent.GetTransform());
+    auto& capsule = body.AddComponent<engine::CapsuleCollider>();
+    capsule.SetCenter({0.f, 1.f, 0.f});
+    EXPECT_TRUE(capsule.IsMovingBody());
+    EXPECT_FALSE(pushed.IsMovingBody());
+    parent.GetTransform().SetPosition({0.f, 0.f, 0.f});
+    Frames(1);
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(mom body)"}));
+}
+
+TEST_F(TriggerContactTest, EventsOfOnePhaseAreOrderedExitsFirstThenByCreation) {
+    engine::BoxCollider& hall = Box("hall", {3.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, RoomLayer, true);
+    hall.GetGameObject().AddComponent<TriggerRecorder>();
+    boy.GetTransform().SetPosition({0.f, 0.05f, 0.f});  // into the room
+    Frames(1);
+    // In one frame: out of the room and into the hall, and into a porch created after the hall.
+    engine::BoxCollider& porch = Box("porch", {3.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, RoomLayer, true);
+    porch.GetGameObject().AddComponent<TriggerRecorder>();
+    boy.GetTransform().SetPosition({3.f, 0.05f, 0.f});
+    Frames(1);
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)", "room.Exit(boy)", "boy.Exit(room)",
+                              "hall.Enter(boy)", "boy.Enter(hall)", "porch.Enter(boy)", "boy.Enter(porch)"}));
+}
+
+TEST_F(TriggerContactTest, TeleportBySwitchingOffAndOnSendsTheExitFromTheNewPose) {
+    boy.GetTransform().SetPosition({0.f, 0.05f, 0.f});
+    Frames(1);
+    ASSERT_EQ(Hooks().size(), 2u);
+
+    // Switched off and on in place: nothing changes.
+    boy.SetEnabled(false);
+    boy.SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(Hooks().size(), 2u);
+
+    // Off, pose written, on: the capsule is out, so the room hears the exit once.
+    boy.SetEnabled(false);
+    boy.GetTransform().SetPosition({-6.f, 0.05f, 0.f});
+    boy.SetEnabled(true);
+    Frames(3);
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)", "room.Exit(boy)", "boy.Exit(room)"}));
+    // And the capsule moves on from where it was put.
+    boy.Move({0.f, -0.1f, 0.f});
+    EXPECT_NEAR(boy.GetTransform().Position().x, -6.f, 1e-5f);
+}
+
+TEST_F(TriggerContactTest, ASwitchedOffOrDestroyedColliderEndsItsContacts) {
+    boy.GetTransform().SetPosition({0.f, 0.05f, 0.f});
+    Frames(1);
+    // Switched off and left off: the exit comes at the next physics phase.
+    boy.GetGameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)", "room.Exit(boy)"}));  // boy is inactive
+    boy.GetGameObject().SetActive(true);
+    Frames(1);
+    world.GetTrace().Clear();
+
+    // Destroyed while inside: the other side hears the exit at the destroy.
+    world.Destroy(boy.GetGameObject());
+    Frames(1);
+    EXPECT_EQ(Hooks(), (Lines{"room.Exit(boy)"}));
+    Frames(2);
+    EXPECT_EQ(Hooks(), (Lines{"room.Exit(boy)"}));
+}
+
+/// Disables the trigger it sits on when something enters: a hook changing physics mid-delivery.
+class DisableOnEnter final : public engine::Component {
+protected:
+    void OnTriggerEnter(engine::Collider& /*other*/) override {
+        GetGameObject().GetComponent<engine::Collider>()->SetEnabled(false);
+    }
+};
+
+TEST_F(TriggerContactTest, HooksMayChangeCollidersWhileContactsAreDelivered) {
+    engine::BoxCollider& trap = Box("trap", {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, RoomLayer, true);
+    trap.GetGameObject().AddComponent<DisableOnEnter>();
+    trap.GetGameObject().AddComponent<TriggerRecorder>();
+    boy.GetTransform().SetPosition({0.f, 0.05f, 0.f});
+    Frames(1);
+    Frames(1);  // the trap switched itself off: its pair ends with an exit
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)", "trap.Enter(boy)", "boy.Enter(trap)",
+                              "trap.Exit(boy)", "boy.Exit(trap)"}));
+}
+
+}  // namespace
+}  // namespace physics_test
