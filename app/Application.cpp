@@ -6,6 +6,8 @@
 #include "engine/content/ContentManager.h"
 #include "engine/content/EngineTypes.h"
 #include "engine/device/Device.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 
@@ -15,6 +17,7 @@ engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
     engine::RegisterEngineTypes(types);
     engine::RegisterAudioTypes(types);
     engine::RegisterUiTypes(types);
+    engine::RegisterPhysicsTypes(types);
     game::RegisterGameTypes(types);
     return types;
 }
@@ -26,6 +29,7 @@ Application::Application(const ApplicationSettings& settings)
     engine::Device& device = _world->AddModule<engine::Device>();
     device.SetSystemLanguage(settings.systemLanguage);
     device.SetMobilePlatform(settings.mobile);
+    _world->AddModule<engine::PhysicsWorld>(*_world);
     engine::AudioSystem& audio = _world->AddModule<engine::AudioSystem>(*_world);
     audio.ExposeParameter("Music");
     audio.ExposeParameter("Sounds");
