@@ -77,23 +77,6 @@ bool IsA(const Object& object) {
     return dynamic_cast<const T*>(&object) != nullptr;
 }
 
-/// The argument kind a method called by name takes for a value of type A, or None when it
-/// cannot take one.
-template <class A>
-constexpr ArgumentKind ArgumentKindOf() {
-    if constexpr (std::is_same_v<A, bool>) {
-        return ArgumentKind::Bool;
-    } else if constexpr (std::is_same_v<A, int>) {
-        return ArgumentKind::Int;
-    } else if constexpr (std::is_same_v<A, float>) {
-        return ArgumentKind::Float;
-    } else if constexpr (std::is_same_v<A, std::string>) {
-        return ArgumentKind::String;
-    } else if constexpr (std::is_same_v<A, glm::vec2>) {
-        return ArgumentKind::Vector2;
-    } else {
-        return ArgumentKind::None;
-    }
 }
 
 /// The argument kind a wired event's value is passed as (None for an event without one).

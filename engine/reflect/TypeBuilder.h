@@ -50,7 +50,9 @@ public:
                                 (static_cast<T&>(target).*method)(dynamic_cast<Target*>(object));
                             });
         } else {
-            _info.AddMethod(std::move(name), KindFor<Plain>(),
+            static_assert(ArgumentKindOf<Plain>() != ArgumentKind::None,
+                          "methods called by name take bool, int, float, string, vec2 or an object");
+            _info.AddMethod(std::move(name), ArgumentKindOf<Plain>(),
                             [method](Object& target, const Argument& argument) {
                                 (static_cast<T&>(target).*method)(std::get<Plain>(argument));
                             });
@@ -61,24 +63,6 @@ public:
     [[nodiscard]] TypeInfo& Info() { return _info; }
 
 private:
-    template <class A>
-    static constexpr ArgumentKind KindFor() {
-        if constexpr (std::is_same_v<A, bool>) {
-            return ArgumentKind::Bool;
-        } else if constexpr (std::is_same_v<A, int>) {
-            return ArgumentKind::Int;
-        } else if constexpr (std::is_same_v<A, float>) {
-            return ArgumentKind::Float;
-        } else if constexpr (std::is_same_v<A, std::string>) {
-            return ArgumentKind::String;
-        } else if constexpr (std::is_same_v<A, glm::vec2>) {
-            return ArgumentKind::Vector2;
-        } else {
-            static_assert(sizeof(A) == 0,
-                          "methods called by name take bool, int, float, string, vec2 or an object");
-        }
-    }
-
     TypeRegistry& _registry;
     TypeInfo& _info;
 };
