@@ -77,8 +77,6 @@ bool IsA(const Object& object) {
     return dynamic_cast<const T*>(&object) != nullptr;
 }
 
-}
-
 /// The argument kind a wired event's value is passed as (None for an event without one).
 template <class... Args>
 constexpr ArgumentKind EventValueKind() {
