@@ -32,10 +32,11 @@ constexpr ArgumentKind ArgumentKindOf() {
     } else {
         return ArgumentKind::None;
     }
+}
 
-    /// The kind held by an argument.
-    [[nodiscard]] ArgumentKind KindOf(const Argument& argument);
-    /// "none", "bool", "int", "float", "string", "object" or "vector2".
-    [[nodiscard]] const char* ArgumentKindName(ArgumentKind kind);
+/// The kind held by an argument.
+[[nodiscard]] ArgumentKind KindOf(const Argument& argument);
+/// "none", "bool", "int", "float", "string", "object" or "vector2".
+[[nodiscard]] const char* ArgumentKindName(ArgumentKind kind);
 
 }  // namespace engine
