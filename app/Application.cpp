@@ -6,6 +6,9 @@
 #include "engine/content/ContentManager.h"
 #include "engine/content/EngineTypes.h"
 #include "engine/device/Device.h"
+#include "engine/input/ControlMapContent.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiTypes.h"
@@ -18,6 +21,7 @@ engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
     engine::RegisterAudioTypes(types);
     engine::RegisterUiTypes(types);
     engine::RegisterPhysicsTypes(types);
+    engine::RegisterInputTypes(types);
     game::RegisterGameTypes(types);
     return types;
 }
@@ -29,12 +33,30 @@ Application::Application(const ApplicationSettings& settings)
     engine::Device& device = _world->AddModule<engine::Device>();
     device.SetSystemLanguage(settings.systemLanguage);
     device.SetMobilePlatform(settings.mobile);
+    _input = &_world->AddModule<engine::InputSystem>(_world->Time(), _world->Log());
     _world->AddModule<engine::PhysicsWorld>(*_world);
     engine::AudioSystem& audio = _world->AddModule<engine::AudioSystem>(*_world);
     audio.ExposeParameter("Music");
     audio.ExposeParameter("Sounds");
     _world->AddModule<engine::AdService>(*_world);
     _content = &_world->AddModule<engine::ContentManager>(*_world, _library);
+    RegisterControlMaps();
+}
+
+void Application::RegisterControlMaps() {
+    for (const std::string& path : _library.ListFiles()) {
+        if (!path.starts_with(ControlMapFolder)) {
+            continue;
+        }
+        std::vector<engine::ContentError> errors;
+        const auto lookup = _library.FindDocument(path, engine::ControlMapContentKind, errors);
+        for (const engine::ContentError& error : errors) {
+            _world->Log().Error(error.Format());
+        }
+        if (lookup.document != nullptr) {
+            _input->AddControlMap(path, engine::ControlMapTextOf(*lookup.document));
+        }
+    }
 }
 
 Application::~Application() = default;

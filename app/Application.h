@@ -13,6 +13,7 @@
 namespace engine {
 class ContentManager;
 class Device;
+class InputSystem;
 }  // namespace engine
 
 namespace app {
@@ -42,12 +43,19 @@ public:
     [[nodiscard]] engine::ContentManager& Content() { return *_content; }
     [[nodiscard]] engine::ContentLibrary& Library() { return _library; }
     [[nodiscard]] const engine::TypeRegistry& Types() const { return _types; }
+    [[nodiscard]] engine::InputSystem& Input() { return *_input; }
+
+    /// Content folder whose files are control maps, registered with the input system at start.
+    static constexpr std::string_view ControlMapFolder = "input/";
 
 private:
+    void RegisterControlMaps();
+
     engine::TypeRegistry _types;
     engine::ContentLibrary _library;
     std::unique_ptr<engine::World> _world;
     engine::ContentManager* _content = nullptr;
+    engine::InputSystem* _input = nullptr;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/ScenarioPlayer.h"
 #include "engine/content/ContentValidator.h"
+#include "engine/input/ControlMapContent.h"
 
 namespace app {
 
@@ -93,7 +94,8 @@ int Runner::Check(std::ostream& out, std::ostream& err) {
     }
     Application application(ApplicationSettings{dir, std::nullopt, false, 1});
     const std::vector<engine::ContentError> errors =
-        engine::ValidateContent(application.Library(), application.Types());
+        engine::ValidateContent(application.Library(), application.Types(),
+                                {{std::string(engine::ControlMapContentKind), engine::CheckControlMapContent}});
     for (const engine::ContentError& error : errors) {
         err << error.Format() << '\n';
     }
