@@ -93,9 +93,9 @@ int Runner::Check(std::ostream& out, std::ostream& err) {
         return 2;
     }
     Application application(ApplicationSettings{dir, std::nullopt, false, 1});
-    const std::vector<engine::ContentError> errors =
-        engine::ValidateContent(application.Library(), application.Types(),
-                                {{std::string(engine::ControlMapContentKind), engine::CheckControlMapContent}});
+    const std::vector<engine::ContentError> errors = engine::ValidateContent(
+        application.Library(), application.Types(),
+        {{std::string(engine::ControlMapContentKind), engine::CheckControlMapContent}});
     for (const engine::ContentError& error : errors) {
         err << error.Format() << '\n';
     }

@@ -4,6 +4,10 @@
 
 #include "app/Application.h"
 #include "engine/ads/AdService.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Key.h"
+#include "engine/input/Mouse.h"
 
 namespace app {
 namespace {
@@ -30,15 +34,75 @@ std::string ScenarioPlayer::Where(const ScenarioScript& script, const ScenarioCo
            std::string(ScenarioCommandName(command.kind)) + ": ";
 }
 
+void ScenarioPlayer::RunInputCommand(const ScenarioCommand& command) {
+    // Names and numbers were checked when the script was parsed.
+    engine::InputSystem& input = _application.Input();
+    const auto& n = command.numbers;
+    const auto at = [&](std::size_t i) {
+        return glm::vec2(static_cast<float>(n[i]), static_cast<float>(n[i + 1]));
+    };
+    const auto finger = [&] { return static_cast<int>(n[0]); };
+    switch (command.kind) {
+        case ScenarioCommandKind::KeyDown:
+            input.PressKey(*engine::FindKey(command.words[0]));
+            break;
+        case ScenarioCommandKind::KeyUp:
+            input.ReleaseKey(*engine::FindKey(command.words[0]));
+            break;
+        case ScenarioCommandKind::MouseMove:
+            input.MoveMouseBy(at(0));
+            break;
+        case ScenarioCommandKind::MouseTo:
+            input.MoveMouseTo(at(0));
+            break;
+        case ScenarioCommandKind::MouseDown:
+            input.PressMouseButton(*engine::FindMouseButton(command.words[0]));
+            break;
+        case ScenarioCommandKind::MouseUp:
+            input.ReleaseMouseButton(*engine::FindMouseButton(command.words[0]));
+            break;
+        case ScenarioCommandKind::GamepadStick:
+            input.SetGamepadStick(*engine::FindGamepadStick(command.words[0]), at(0));
+            break;
+        case ScenarioCommandKind::GamepadDown:
+            input.PressGamepadButton(*engine::FindGamepadButton(command.words[0]));
+            break;
+        case ScenarioCommandKind::GamepadUp:
+            input.ReleaseGamepadButton(*engine::FindGamepadButton(command.words[0]));
+            break;
+        case ScenarioCommandKind::TouchBegin:
+            input.BeginTouch(finger(), at(1));
+            break;
+        case ScenarioCommandKind::TouchMove:
+            input.MoveTouch(finger(), at(1));
+            break;
+        case ScenarioCommandKind::TouchEnd:
+            input.EndTouch(finger());
+            break;
+        default:
+            break;
+    }
+}
+
+void ScenarioPlayer::TracePose() {
+    // Filled in with the player: the boy's pose, for scripts that check where he went.
+}
+
 std::string ScenarioPlayer::RunAdsCommand(const ScenarioCommand& command) {
     auto* ads = _application.World().FindModule<engine::AdService>();
     if (ads == nullptr) {
         return "this run has no ad service";
     }
     switch (command.kind) {
-        case ScenarioCommandKind::AdsFill: ads->SetFill(command.flag); break;
-        case ScenarioCommandKind::AdsFailure: ads->SetFailureMessage(command.text); break;
-        case ScenarioCommandKind::AdsWatchToEnd: ads->SetWatchToEnd(command.flag); break;
+        case ScenarioCommandKind::AdsFill:
+            ads->SetFill(command.flag);
+            break;
+        case ScenarioCommandKind::AdsFailure:
+            ads->SetFailureMessage(command.text);
+            break;
+        case ScenarioCommandKind::AdsWatchToEnd:
+            ads->SetWatchToEnd(command.flag);
+            break;
         case ScenarioCommandKind::AdsComplete:
             if (!ads->CompleteShownAd()) {
                 return "no ad is on screen to watch to the end";
@@ -49,7 +113,8 @@ std::string ScenarioPlayer::RunAdsCommand(const ScenarioCommand& command) {
                 return "no ad is on screen to close";
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return {};
 }
@@ -110,6 +175,12 @@ std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
                 if (std::string failure = RunAdsCommand(command); !failure.empty()) {
                     failures.push_back(Where(script, command) + failure);
                 }
+                break;
+            case ScenarioCommandKind::Pose:
+                TracePose();
+                break;
+            default:
+                RunInputCommand(command);
                 break;
         }
     }

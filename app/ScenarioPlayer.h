@@ -27,6 +27,10 @@ public:
 private:
     /// One frame; false once the stop time is reached.
     bool StepFrame();
+    /// Feeds one device command to the input system (applied at the next input phase).
+    void RunInputCommand(const ScenarioCommand& command);
+    /// Writes the boy's pose to the trace: "player pose x y z yaw Y pitch P".
+    void TracePose();
     /// Runs one ad-service command; returns a failure message or "".
     [[nodiscard]] std::string RunAdsCommand(const ScenarioCommand& command);
     [[nodiscard]] std::string Where(const ScenarioScript& script, const ScenarioCommand& command) const;

@@ -1,5 +1,9 @@
 #include "app/ScenarioScript.h"
 
+#include "engine/input/Gamepad.h"
+#include "engine/input/Key.h"
+#include "engine/input/Mouse.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,6 +21,14 @@ constexpr std::array<Argument, 1> SecondsOnly{Argument::Seconds};
 constexpr std::array<Argument, 1> TextOnly{Argument::Text};
 constexpr std::array<Argument, 2> SecondsThenText{Argument::Seconds, Argument::Text};
 constexpr std::array<Argument, 1> SwitchOnly{Argument::Switch};
+constexpr std::array<Argument, 1> KeyOnly{Argument::Key};
+constexpr std::array<Argument, 2> TwoNumbers{Argument::Number, Argument::Number};
+constexpr std::array<Argument, 1> MouseButtonOnly{Argument::MouseButton};
+constexpr std::array<Argument, 3> StickThenTwoNumbers{Argument::GamepadStick, Argument::Number,
+                                                      Argument::Number};
+constexpr std::array<Argument, 1> GamepadButtonOnly{Argument::GamepadButton};
+constexpr std::array<Argument, 3> ThreeNumbers{Argument::Number, Argument::Number, Argument::Number};
+constexpr std::array<Argument, 1> NumberOnly{Argument::Number};
 
 // Adding a command: a kind, a row here and, for a new argument kind, a case in ParseArgument.
 constexpr std::array CommandTable{
@@ -31,6 +43,22 @@ constexpr std::array CommandTable{
                           "ads-watch-to-end on|off"},
     ScenarioCommandSyntax{"ads-complete", {}, ScenarioCommandKind::AdsComplete, "ads-complete"},
     ScenarioCommandSyntax{"ads-close", {}, ScenarioCommandKind::AdsClose, "ads-close"},
+    ScenarioCommandSyntax{"key-down", KeyOnly, ScenarioCommandKind::KeyDown, "key-down KEY"},
+    ScenarioCommandSyntax{"key-up", KeyOnly, ScenarioCommandKind::KeyUp, "key-up KEY"},
+    ScenarioCommandSyntax{"mouse-move", TwoNumbers, ScenarioCommandKind::MouseMove, "mouse-move DX DY"},
+    ScenarioCommandSyntax{"mouse-to", TwoNumbers, ScenarioCommandKind::MouseTo, "mouse-to X Y"},
+    ScenarioCommandSyntax{"mouse-down", MouseButtonOnly, ScenarioCommandKind::MouseDown, "mouse-down BUTTON"},
+    ScenarioCommandSyntax{"mouse-up", MouseButtonOnly, ScenarioCommandKind::MouseUp, "mouse-up BUTTON"},
+    ScenarioCommandSyntax{"gamepad-stick", StickThenTwoNumbers, ScenarioCommandKind::GamepadStick,
+                          "gamepad-stick left|right X Y"},
+    ScenarioCommandSyntax{"gamepad-down", GamepadButtonOnly, ScenarioCommandKind::GamepadDown,
+                          "gamepad-down BUTTON"},
+    ScenarioCommandSyntax{"gamepad-up", GamepadButtonOnly, ScenarioCommandKind::GamepadUp,
+                          "gamepad-up BUTTON"},
+    ScenarioCommandSyntax{"touch-begin", ThreeNumbers, ScenarioCommandKind::TouchBegin, "touch-begin ID X Y"},
+    ScenarioCommandSyntax{"touch-move", ThreeNumbers, ScenarioCommandKind::TouchMove, "touch-move ID X Y"},
+    ScenarioCommandSyntax{"touch-end", NumberOnly, ScenarioCommandKind::TouchEnd, "touch-end ID"},
+    ScenarioCommandSyntax{"pose", {}, ScenarioCommandKind::Pose, "pose"},
 };
 
 constexpr char CommentStart = '#';
@@ -113,6 +141,21 @@ private:
     std::size_t _position = 0;
 };
 
+std::string_view DeviceWordName(Argument argument) {
+    switch (argument) {
+        case Argument::Key:
+            return "key";
+        case Argument::MouseButton:
+            return "mouse button (left, right, middle)";
+        case Argument::GamepadButton:
+            return "gamepad button";
+        case Argument::GamepadStick:
+            return "gamepad stick (left, right)";
+        default:
+            return "device";
+    }
+}
+
 // Parses one argument into `command`; returns an error message (empty on success).
 std::string ParseArgument(Argument argument, const ScenarioCommandSyntax& syntax, LineCursor& cursor,
                           ScenarioCommand& command) {
@@ -153,10 +196,40 @@ std::string ParseArgument(Argument argument, const ScenarioCommandSyntax& syntax
             }
             return {};
         }
+        case Argument::Number: {
+            const std::string_view word = cursor.AtEnd() ? std::string_view() : cursor.TakeWord();
+            double number = 0.0;
+            const char* end = word.data() + word.size();
+            auto [stop, error] = std::from_chars(word.data(), end, number);
+            if (word.empty() || error != std::errc() || stop != end || !std::isfinite(number)) {
+                return name + " expects a number, got " +
+                       (word.empty() ? std::string("nothing") : Quoted(word)) + expectedForm;
+            }
+            command.numbers.push_back(number);
+            return {};
+        }
+        case Argument::Key:
+        case Argument::MouseButton:
+        case Argument::GamepadButton:
+        case Argument::GamepadStick: {
+            const std::string_view word = cursor.AtEnd() ? std::string_view() : cursor.TakeWord();
+            const bool known = argument == Argument::Key           ? engine::FindKey(word).has_value()
+                               : argument == Argument::MouseButton ? engine::FindMouseButton(word).has_value()
+                               : argument == Argument::GamepadButton
+                                   ? engine::FindGamepadButton(word).has_value()
+                                   : engine::FindGamepadStick(word).has_value();
+            if (!known) {
+                return name + " expects a " + std::string(DeviceWordName(argument)) + " name, got " +
+                       (word.empty() ? std::string("nothing") : Quoted(word)) + expectedForm;
+            }
+            command.words.emplace_back(word);
+            return {};
+        }
         case Argument::Switch: {
             const std::string_view word = cursor.AtEnd() ? std::string_view() : cursor.TakeWord();
             if (word != "on" && word != "off") {
-                return name + " expects on or off, got " + (word.empty() ? std::string("nothing") : Quoted(word));
+                return name + " expects on or off, got " +
+                       (word.empty() ? std::string("nothing") : Quoted(word));
             }
             command.flag = word == "on";
             return {};

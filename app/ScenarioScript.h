@@ -12,23 +12,41 @@ namespace app {
 
 /// What one line of a scenario script asks the runner to do.
 enum class ScenarioCommandKind {
-    Wait,       // step the world for `seconds` of simulated time
-    Expect,     // some trace line written so far contains `text`
-    ExpectNot,  // no trace line written so far contains `text`
-    Until,      // step frame by frame until a trace line contains `text`; fail after `seconds`
-    End,        // stop the run here; the parser ignores every later line
+    Wait,           // step the world for `seconds` of simulated time
+    Expect,         // some trace line written so far contains `text`
+    ExpectNot,      // no trace line written so far contains `text`
+    Until,          // step frame by frame until a trace line contains `text`; fail after `seconds`
+    End,            // stop the run here; the parser ignores every later line
     AdsFill,        // the ad service fills its loads (`flag`) or fails them
     AdsFailure,     // the message of a failed ad load is `text`
     AdsWatchToEnd,  // a shown rewarded ad completes (`flag`) or is closed early
     AdsComplete,    // the user watches the ad on screen to the end, now
     AdsClose,       // the user closes the ad on screen, now
+    KeyDown,        // press the key named `words[0]`
+    KeyUp,          // release it
+    MouseMove,      // move the pointer by (`numbers[0]`, `numbers[1]`) pixels
+    MouseTo,        // move the pointer to (`numbers[0]`, `numbers[1]`), pixels from the bottom left
+    MouseDown,      // press the mouse button `words[0]`
+    MouseUp,        // release it
+    GamepadStick,   // set stick `words[0]` to (`numbers[0]`, `numbers[1]`)
+    GamepadDown,    // press the gamepad button `words[0]`
+    GamepadUp,      // release it
+    TouchBegin,     // finger `numbers[0]` goes down at (`numbers[1]`, `numbers[2]`)
+    TouchMove,      // finger `numbers[0]` moves to (`numbers[1]`, `numbers[2]`)
+    TouchEnd,       // finger `numbers[0]` lifts
+    Pose,           // write the boy's pose to the trace
 };
 
 /// The kinds of argument a command's pattern is made of, parsed in order.
 enum class ScenarioArgumentKind {
-    Seconds,  // a finite number >= 0, stored in `seconds`
-    Text,     // the rest of the line, trimmed, or one double-quoted string; stored in `text`
-    Switch,   // "on" or "off", stored in `flag`
+    Seconds,        // a finite number >= 0, stored in `seconds`
+    Text,           // the rest of the line, trimmed, or one double-quoted string; stored in `text`
+    Switch,         // "on" or "off", stored in `flag`
+    Number,         // a finite number, appended to `numbers`
+    Key,            // a keyboard key name ("w", "leftCtrl"), appended to `words`
+    MouseButton,    // "left", "right" or "middle", appended to `words`
+    GamepadButton,  // a gamepad button name ("buttonSouth"), appended to `words`
+    GamepadStick,   // "left" or "right", appended to `words`
 };
 
 /// One parsed command. Fields that the kind does not use keep their defaults.
@@ -38,6 +56,8 @@ struct ScenarioCommand {
     double seconds = 0.0;
     std::string text;
     bool flag = false;  // an on/off argument
+    std::vector<double> numbers;
+    std::vector<std::string> words;
 
     bool operator==(const ScenarioCommand&) const = default;
 };

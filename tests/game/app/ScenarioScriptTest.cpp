@@ -61,6 +61,37 @@ TEST(ScenarioScriptTest, ParsesEveryCommandForm) {
     }
 }
 
+struct DeviceLine {
+    std::string line;
+    Kind kind;
+    std::vector<std::string> words;
+    std::vector<double> numbers;
+};
+
+TEST(ScenarioScriptTest, ParsesDeviceCommandsWithTheirNamesAndNumbers) {
+    const std::vector<DeviceLine> cases{
+        {"key-down w", Kind::KeyDown, {"w"}, {}},
+        {"key-up leftCtrl", Kind::KeyUp, {"leftCtrl"}, {}},
+        {"mouse-move 40 -12.5", Kind::MouseMove, {}, {40, -12.5}},
+        {"mouse-to 400 200", Kind::MouseTo, {}, {400, 200}},
+        {"mouse-down left", Kind::MouseDown, {"left"}, {}},
+        {"gamepad-stick right 0.5 -1", Kind::GamepadStick, {"right"}, {0.5, -1}},
+        {"gamepad-down buttonSouth", Kind::GamepadDown, {"buttonSouth"}, {}},
+        {"touch-begin 0 100 50", Kind::TouchBegin, {}, {0, 100, 50}},
+        {"touch-end 1", Kind::TouchEnd, {}, {1}},
+        {"pose", Kind::Pose, {}, {}},
+    };
+    for (const DeviceLine& testCase : cases) {
+        SCOPED_TRACE(testCase.line);
+        ScenarioScript script = ParseScenario(testCase.line, "walk.tts");
+        ASSERT_EQ(script.errors, std::vector<std::string>{});
+        ASSERT_EQ(script.commands.size(), 1u);
+        EXPECT_EQ(script.commands[0].kind, testCase.kind);
+        EXPECT_EQ(script.commands[0].words, testCase.words);
+        EXPECT_EQ(script.commands[0].numbers, testCase.numbers);
+    }
+}
+
 TEST(ScenarioScriptTest, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
     const std::string text =
         "# opening of the first level\n"
@@ -139,6 +170,11 @@ TEST(ScenarioScriptTest, ReportsBadLinesWithWhatIsExpected) {
         {"ads-fill maybe", {"'ads-fill' expects on or off, got 'maybe'"}},
         {"ads-fill", {"'ads-fill' expects on or off, got nothing"}},
         {"ads-complete now", {"'ads-complete'", "extra 'now'"}},
+        {"key-down kw", {"'key-down' expects a key name, got 'kw'"}},
+        {"mouse-down thumb", {"'mouse-down' expects a mouse button", "'thumb'"}},
+        {"gamepad-stick middle 0 1", {"'gamepad-stick' expects a gamepad stick", "'middle'"}},
+        {"mouse-move 3", {"'mouse-move' expects a number, got nothing", "'mouse-move DX DY'"}},
+        {"touch-begin 0 x 5", {"'touch-begin' expects a number, got 'x'"}},
         {"jump 3", {"unknown command 'jump'", "wait, expect, expect-not, until, end"}},
         {"Wait 1", {"unknown command 'Wait'"}},
     };
@@ -170,7 +206,7 @@ TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
     const std::vector<std::string> expected{
         "levels/home.tts:2: 'wait' expects a number of seconds, got 'soon'",
         "levels/home.tts:4: 'expect' expects a text, got nothing; expected 'expect TEXT'",
-        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, end, ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close",
+        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, end, ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close, key-down, key-up, mouse-move, mouse-to, mouse-down, mouse-up, gamepad-stick, gamepad-down, gamepad-up, touch-begin, touch-move, touch-end, pose",
         "levels/home.tts:7: 'until' expects a number of seconds, got 'later'",
     };
     EXPECT_EQ(script.errors, expected);
