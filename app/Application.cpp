@@ -5,12 +5,16 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentManager.h"
 #include "engine/content/EngineTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/device/Cursor.h"
 #include "engine/device/Device.h"
+#include "engine/device/Screen.h"
 #include "engine/input/ControlMapContent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiInputModule.h"
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 
@@ -22,6 +26,7 @@ engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
     engine::RegisterUiTypes(types);
     engine::RegisterPhysicsTypes(types);
     engine::RegisterInputTypes(types);
+    engine::RegisterCameraTypes(types);
     game::RegisterGameTypes(types);
     return types;
 }
@@ -33,7 +38,10 @@ Application::Application(const ApplicationSettings& settings)
     engine::Device& device = _world->AddModule<engine::Device>();
     device.SetSystemLanguage(settings.systemLanguage);
     device.SetMobilePlatform(settings.mobile);
+    _world->AddModule<engine::Screen>(_world->Log());
+    _world->AddModule<engine::Cursor>(_world->GetTrace());
     _input = &_world->AddModule<engine::InputSystem>(_world->Time(), _world->Log());
+    _world->AddModule<engine::UiInputModule>(*_world);  // after the input system: reads this frame's touches
     _world->AddModule<engine::PhysicsWorld>(*_world);
     engine::AudioSystem& audio = _world->AddModule<engine::AudioSystem>(*_world);
     audio.ExposeParameter("Music");

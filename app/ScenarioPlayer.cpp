@@ -4,10 +4,15 @@
 
 #include "app/Application.h"
 #include "engine/ads/AdService.h"
+#include "engine/content/ContentManager.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
 #include "engine/input/Mouse.h"
+#include "engine/math/MathUtil.h"
+#include "game/Player/FirstPersonController.h"
+
+#include <cstdio>
 
 namespace app {
 namespace {
@@ -85,7 +90,24 @@ void ScenarioPlayer::RunInputCommand(const ScenarioCommand& command) {
 }
 
 void ScenarioPlayer::TracePose() {
-    // Filled in with the player: the boy's pose, for scripts that check where he went.
+    engine::World& world = _application.World();
+    for (const auto& object : world.Objects()) {
+        const auto* controller = object->GetComponent<game::FirstPersonController>();
+        if (controller == nullptr) {
+            continue;
+        }
+        const engine::Transform& body = object->GetTransform();
+        const glm::vec3 position = body.Position();
+        const float pitch = engine::math::DeltaAngle(
+            0.f, controller->ViewrigCameraTarget ? controller->ViewrigCameraTarget->GetTransform().LocalEulerAngles().x
+                                                 : 0.f);
+        char line[160];
+        std::snprintf(line, sizeof line, "pose %.2f %.2f %.2f yaw %.1f pitch %.1f", position.x, position.y, position.z,
+                      body.EulerAngles().y, pitch);
+        world.GetTrace().Emit("player", line);
+        return;
+    }
+    world.GetTrace().Emit("player", "pose: no player in the scene");
 }
 
 std::string ScenarioPlayer::RunAdsCommand(const ScenarioCommand& command) {
@@ -178,6 +200,9 @@ std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
                 break;
             case ScenarioCommandKind::Pose:
                 TracePose();
+                break;
+            case ScenarioCommandKind::LoadScene:
+                _application.Content().LoadSceneAsync(command.text);
                 break;
             default:
                 RunInputCommand(command);

@@ -59,6 +59,7 @@ constexpr std::array CommandTable{
     ScenarioCommandSyntax{"touch-move", ThreeNumbers, ScenarioCommandKind::TouchMove, "touch-move ID X Y"},
     ScenarioCommandSyntax{"touch-end", NumberOnly, ScenarioCommandKind::TouchEnd, "touch-end ID"},
     ScenarioCommandSyntax{"pose", {}, ScenarioCommandKind::Pose, "pose"},
+    ScenarioCommandSyntax{"load-scene", TextOnly, ScenarioCommandKind::LoadScene, "load-scene PATH"},
 };
 
 constexpr char CommentStart = '#';

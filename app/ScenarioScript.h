@@ -35,6 +35,7 @@ enum class ScenarioCommandKind {
     TouchMove,      // finger `numbers[0]` moves to (`numbers[1]`, `numbers[2]`)
     TouchEnd,       // finger `numbers[0]` lifts
     Pose,           // write the boy's pose to the trace
+    LoadScene,      // load the scene at content path `text` in place of the current one
 };
 
 /// The kinds of argument a command's pattern is made of, parsed in order.
