@@ -21,8 +21,10 @@ public:
     /// propagates to the raiser (the world logs it at the hook that raised).
     void Invoke(Args... args) const {
         const Argument value = ToArgument(args...);
-        const std::vector<PersistentCall> calls = _persistentCalls;  // a call may rewire the event
-        for (const PersistentCall& call : calls) {
+        // Only content writes the persistent calls, so the list holds still while it runs; the
+        // size is read at every step all the same, so a change can never read past the end.
+        for (std::size_t i = 0; i < _persistentCalls.size(); ++i) {
+            const PersistentCall call = _persistentCalls[i];
             call.Run(value);
         }
         _listeners.Raise(args...);

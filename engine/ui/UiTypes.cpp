@@ -2,7 +2,10 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/OnScreenStick.h"
 #include "engine/ui/PanelAlpha.h"
+#include "engine/ui/RectArea.h"
 #include "engine/ui/TextLabel.h"
 
 namespace engine {
@@ -11,6 +14,9 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Register<TextLabel>("TextLabel");
     types.Register<PanelAlpha>("PanelAlpha");
     types.Register<Image>("Image");
+    types.Register<RectArea>("RectArea");
+    types.Register<OnScreenStick>("OnScreenStick");
+    types.Register<OnScreenButton>("OnScreenButton");
 }
 
 }  // namespace engine

@@ -3,30 +3,39 @@
 // The ui module: screen-space widgets as components on game objects.
 //
 // What there is:
-//   TextLabel   a text ("text"); every change is traced on channel "ui".
-//   Image       a picture by id ("sprite"); every change is traced; shown while enabled.
-//   PanelAlpha  one transparency ("alpha") for a panel and everything below it; never clamped,
-//               never traced (fades would flood the trace).
+//   TextLabel       a text ("text"); every change is traced on channel "ui".
+//   Image           a picture by id ("sprite"); every change is traced; shown while enabled.
+//   PanelAlpha      one transparency ("alpha") for a panel and everything below it; never clamped,
+//                   never traced (fades would flood the trace).
+//   RectArea        a widget's screen rectangle ("size", "pivot"; the transform gives its position
+//                   in pixels) and the half-open hit test.
+//   OnScreenStick   a touch joystick on a RectArea ("movementRange", "valueChanged" with a vec2).
+//   OnScreenButton  a touch button on a RectArea ("pressedChanged" with a bool).
+//   UiInputModule   the world module that routes touches and the mouse's left button to the two
+//                   on-screen controls; add it after the InputSystem.
 //
 // Rules:
 //   - A panel is shown or hidden by activating its object (GameObject::SetActive); the ui module
 //     does not trace that, because only the game knows what a panel means (a curtain, a pause
 //     screen). The game traces its screens.
 //   - Traced outputs are the ones a player would notice: a text or picture that changes. Values
-//     content loads with are the start state and are not traced.
+//     content loads with are the start state and are not traced. The on-screen controls trace
+//     nothing: what they drive (the boy walking, crouching) is what the player sees.
 //   - Widgets keep plain state and report user actions through editor-wired events
 //     (engine/events/WiredEvent.h), so content can wire them to game methods.
+//   - Screen positions are pixels from the bottom-left corner, y up (engine/device/Screen.h);
+//     widgets live on a screen-space layer where one world unit is one pixel.
 //
-// Still to come, each as its own component beside these: a rectangle (size, anchors, hit tests
-// for pointers), buttons (click event), sliders (min, max, value, change event), toggles (state,
-// change event), dropdowns (options, selected index, change event), a row layout and the
-// on-screen stick and button of touch controls.
+// Still to come, each as its own component beside these: buttons (click event), sliders (min,
+// max, value, change event), toggles (state, change event), dropdowns (options, selected index,
+// change event) and a row layout.
 
 namespace engine {
 
 class TypeRegistry;
 
-/// Registers the ui module's content types: "TextLabel", "PanelAlpha" and "Image".
+/// Registers the ui module's content types: "TextLabel", "PanelAlpha", "Image", "RectArea",
+/// "OnScreenStick" and "OnScreenButton".
 void RegisterUiTypes(TypeRegistry& types);
 
 }  // namespace engine

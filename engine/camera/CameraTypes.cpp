@@ -1,0 +1,12 @@
+#include "engine/camera/CameraTypes.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterCameraTypes(TypeRegistry& types) {
+    types.Register<Camera>("Camera");
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class RectArea;
+class UiInputModule;
+
+/// Base of the on-screen touch controls (stick, button). A control needs a RectArea on its own
+/// object: a pointer (a touch, or the mouse's left button) that goes down inside that rectangle
+/// while the control holds no other pointer is captured by it, and drives it until that pointer
+/// lifts, wherever it moves. Pointers are routed by the world's UiInputModule; a control takes part
+/// while it is active and enabled. Disabling a held control (also deactivating or destroying its
+/// object) releases its pointer: the control reports the release as if the finger had lifted.
+class OnScreenControl : public Component {
+public:
+    /// True while a pointer holds the control.
+    [[nodiscard]] bool IsHeld() const { return _held; }
+    /// The RectArea on this object, or nullptr (reported once in the log). Valid while the
+    /// RectArea lives.
+    [[nodiscard]] RectArea* Area() const;
+
+protected:
+    OnScreenControl() = default;
+
+    // Called by the routing after the held state changes; positions are screen pixels.
+    /// A pointer went down at `screen` inside the rectangle and now holds the control.
+    virtual void OnPointerDown(glm::vec2 screen) = 0;
+    /// The holding pointer is at `screen` (called every input update while it is held, moved or not).
+    virtual void OnPointerDrag(glm::vec2 screen) = 0;
+    /// The holding pointer lifted (or the control was disabled while held).
+    virtual void OnPointerUp() = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Reports a missing RectArea (every component of the object exists by now).
+    void Start() override;
+
+private:
+    friend class UiInputModule;
+
+    /// Whether a press at `screen` lands on this control (and it has a rectangle).
+    [[nodiscard]] bool Accepts(glm::vec2 screen) const;
+    void BeginHold(glm::vec2 screen);
+    void Drag(glm::vec2 screen);
+    void EndHold();
+
+    UiInputModule* _module = nullptr;  // where this control is registered while enabled
+    bool _held = false;
+    mutable bool _missingAreaReported = false;
+    bool _missingModuleReported = false;
+};
+
+}  // namespace engine

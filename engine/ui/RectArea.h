@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+/// A widget's rectangle on a screen-space overlay layer, where one world unit is one pixel and
+/// screen positions are pixels from the bottom-left corner, y up.
+///
+/// Convention: the object's Transform is the widget's placement. Its world position (x, y) is the
+/// screen position of the pivot in pixels; parents offset it as usual. The rectangle is `size`
+/// pixels around that point, placed by `pivot` (0..1 per axis: (0, 0) puts the pivot at the
+/// bottom-left corner, (0.5, 0.5) at the centre). Widgets are expected unrotated and unscaled;
+/// screen points are still converted through the full transform, so a scaled widget's size is in
+/// its own scaled units.
+class RectArea final : public Component {
+public:
+    /// Content fields "size" (pixels, default (100, 100)) and "pivot" (default (0.5, 0.5)). The
+    /// position is the transform's.
+    static void Reflect(TypeBuilder<RectArea>& type);
+
+    [[nodiscard]] glm::vec2 Size() const { return _size; }
+    void SetSize(glm::vec2 size) { _size = size; }
+    [[nodiscard]] glm::vec2 Pivot() const { return _pivot; }
+    void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
+    /// The pivot's screen position in pixels: the transform's world x and y.
+    [[nodiscard]] glm::vec2 ScreenPosition() const;
+    /// Moves the transform so that the pivot lies at `pixels` (world z unchanged).
+    void SetScreenPosition(glm::vec2 pixels);
+
+    /// The rectangle in local space, relative to the pivot: xMin = -pivot.x * width,
+    /// yMin = -pivot.y * height.
+    [[nodiscard]] UiRect Rect() const;
+    /// The screen point taken as the world position (x, y, 0) and converted into this widget's
+    /// local space; for an unrotated, unscaled widget, the point minus ScreenPosition().
+    [[nodiscard]] glm::vec2 ScreenPointToLocalPoint(glm::vec2 screen) const;
+    /// Whether a local point lies in Rect(): left and bottom edges in, right and top edges out.
+    [[nodiscard]] bool ContainsLocal(glm::vec2 localPoint) const { return Rect().Contains(localPoint); }
+    /// ContainsLocal(ScreenPointToLocalPoint(screen)).
+    [[nodiscard]] bool ContainsScreenPoint(glm::vec2 screen) const {
+        return ContainsLocal(ScreenPointToLocalPoint(screen));
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    glm::vec2 _size{100.f, 100.f};
+    glm::vec2 _pivot{0.5f, 0.5f};
+};
+
+}  // namespace engine
