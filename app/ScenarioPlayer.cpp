@@ -204,6 +204,9 @@ std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
             case ScenarioCommandKind::LoadScene:
                 _application.Content().LoadSceneAsync(command.text);
                 break;
+            case ScenarioCommandKind::Focus:
+                _application.World().SendApplicationFocus(command.flag);
+                break;
             default:
                 RunInputCommand(command);
                 break;

@@ -60,6 +60,7 @@ constexpr std::array CommandTable{
     ScenarioCommandSyntax{"touch-end", NumberOnly, ScenarioCommandKind::TouchEnd, "touch-end ID"},
     ScenarioCommandSyntax{"pose", {}, ScenarioCommandKind::Pose, "pose"},
     ScenarioCommandSyntax{"load-scene", TextOnly, ScenarioCommandKind::LoadScene, "load-scene PATH"},
+    ScenarioCommandSyntax{"focus", SwitchOnly, ScenarioCommandKind::Focus, "focus on|off"},
 };
 
 constexpr char CommentStart = '#';

@@ -36,6 +36,7 @@ enum class ScenarioCommandKind {
     TouchEnd,       // finger `numbers[0]` lifts
     Pose,           // write the boy's pose to the trace
     LoadScene,      // load the scene at content path `text` in place of the current one
+    Focus,          // the app gains (`flag`) or loses the focus
 };
 
 /// The kinds of argument a command's pattern is made of, parsed in order.
