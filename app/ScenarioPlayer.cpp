@@ -99,11 +99,12 @@ void ScenarioPlayer::TracePose() {
         const engine::Transform& body = object->GetTransform();
         const glm::vec3 position = body.Position();
         const float pitch = engine::math::DeltaAngle(
-            0.f, controller->ViewrigCameraTarget ? controller->ViewrigCameraTarget->GetTransform().LocalEulerAngles().x
-                                                 : 0.f);
+            0.f, controller->ViewrigCameraTarget
+                     ? controller->ViewrigCameraTarget->GetTransform().LocalEulerAngles().x
+                     : 0.f);
         char line[160];
-        std::snprintf(line, sizeof line, "pose %.2f %.2f %.2f yaw %.1f pitch %.1f", position.x, position.y, position.z,
-                      body.EulerAngles().y, pitch);
+        std::snprintf(line, sizeof line, "pose %.2f %.2f %.2f yaw %.1f pitch %.1f", position.x, position.y,
+                      position.z, body.EulerAngles().y, pitch);
         world.GetTrace().Emit("player", line);
         return;
     }

@@ -3,6 +3,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Ads/AdController.h"
 #include "game/Ads/BannerView.h"
+#include "game/CustomInput/MobileDisableAutoSwitchControls.h"
+#include "game/CustomInput/MobileLook.h"
+#include "game/CustomInput/MobileRotationTouchZone.h"
+#include "game/CustomInput/PlayerInputSystem.h"
 #include "game/Infrastructure/AssetProvider.h"
 #include "game/Infrastructure/Curtain.h"
 #include "game/Infrastructure/Entry.h"
@@ -14,6 +18,13 @@
 #include "game/Messages/MessageData.h"
 #include "game/Messages/MessageShower.h"
 #include "game/Messages/SpeakerClient.h"
+#include "game/Player/Player.h"
+#include "game/Player/BasekitInputs.h"
+#include "game/Player/FirstPersonController.h"
+#include "game/Player/FootstepController.h"
+#include "game/Player/PlayerHeightController.h"
+#include "game/Player/UICanvasControllerInput.h"
+#include "game/Player/VisionDistanceController.h"
 
 namespace game {
 
@@ -38,6 +49,21 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // Messages and speech.
     registry.Register<MessageShower>("MessageShower");
     registry.Register<SpeakerClient>("SpeakerClient");
+
+    // Player and controls.
+    registry.Register<BasekitInputs>("BasekitInputs");
+    registry.Register<UICanvasControllerInput>("UICanvasControllerInput");
+    registry.Register<FirstPersonController>("FirstPersonController");
+    registry.Register<PlayerHeightController>("PlayerHeightController");
+    registry.Register<FootstepController>("FootstepController");
+    registry.Register<VisionDistanceController>("VisionDistanceController");
+    registry.Register<Player>("Player");
+
+    // Player and controls: input routing.
+    registry.Register<PlayerInputSystem>("PlayerInputSystem");
+    registry.Register<MobileLook>("MobileLook");
+    registry.Register<MobileRotationTouchZone>("MobileRotationTouchZone");
+    registry.Register<MobileDisableAutoSwitchControls>("MobileDisableAutoSwitchControls");
 }
 
 }  // namespace game

@@ -286,7 +286,8 @@ void World::FlushDestroys() {
             if (Component* component = entry.Get()) {
                 DestroyComponentNow(*component);
                 std::erase_if(_components, [&](Component* c) { return c == component; });
-                std::erase_if(component->_gameObject->_components, [&](const auto& c) { return c.get() == component; });
+                std::erase_if(component->_gameObject->_components,
+                              [&](const auto& c) { return c.get() == component; });
             }
         }
         std::vector<Ref<GameObject>> objects;

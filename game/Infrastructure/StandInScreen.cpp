@@ -10,6 +10,7 @@ void StandInScreen::Start() {
     if (Entry::Instance) {
         Entry::Instance->GetSceneLoader().HideCurtain();
     }
+    onStart.Invoke();
 }
 
 }  // namespace game

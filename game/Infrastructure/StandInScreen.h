@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/events/WiredEvent.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace game {
@@ -12,8 +13,11 @@ namespace game {
 class StandInScreen : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<StandInScreen>& type) {
-        type.Field("_title", &StandInScreen::_title);
+        type.Field("_title", &StandInScreen::_title).Field("onStart", &StandInScreen::onStart);
     }
+
+    /// Raised when the screen starts, after the curtain is asked to lift: the scene's own set-up.
+    engine::WiredEvent<> onStart;
 
 protected:
     void Start() override;

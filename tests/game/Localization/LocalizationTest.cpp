@@ -30,9 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Devices, StartLanguageTest,
                                            StartLanguageCase{"Italian", Language::Russian},
                                            StartLanguageCase{"english", Language::Russian},
                                            StartLanguageCase{std::nullopt, Language::Russian}),
-    [](const ::testing::TestParamInfo<StartLanguageCase>& param) {
-        return param.param.device ? *param.param.device : std::string("NoneReported");
-    });
+                         [](const ::testing::TestParamInfo<StartLanguageCase>& param) {
+                             return param.param.device ? *param.param.device : std::string("NoneReported");
+                         });
 
 TEST(LocalizationServiceTest, ChangeToTheCurrentLanguageStillRaises) {
     game::LocalizationService service(std::string("German"));

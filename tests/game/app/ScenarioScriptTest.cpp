@@ -13,7 +13,8 @@ namespace {
 
 using Kind = ScenarioCommandKind;
 
-ScenarioCommand Command(Kind kind, double seconds = 0.0, std::string text = {}, int line = 1, bool flag = false) {
+ScenarioCommand Command(Kind kind, double seconds = 0.0, std::string text = {}, int line = 1,
+                        bool flag = false) {
     ScenarioCommand command;
     command.line = line;
     command.kind = kind;
@@ -212,7 +213,10 @@ TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
     const std::vector<std::string> expected{
         "levels/home.tts:2: 'wait' expects a number of seconds, got 'soon'",
         "levels/home.tts:4: 'expect' expects a text, got nothing; expected 'expect TEXT'",
-        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, end, ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close, key-down, key-up, mouse-move, mouse-to, mouse-down, mouse-up, gamepad-stick, gamepad-down, gamepad-up, touch-begin, touch-move, touch-end, pose, load-scene, focus",
+        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, end, "
+        "ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close, key-down, key-up, mouse-move, "
+        "mouse-to, mouse-down, mouse-up, gamepad-stick, gamepad-down, gamepad-up, touch-begin, touch-move, "
+        "touch-end, pose, load-scene, focus",
         "levels/home.tts:7: 'until' expects a number of seconds, got 'later'",
     };
     EXPECT_EQ(script.errors, expected);

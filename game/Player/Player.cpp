@@ -1,0 +1,85 @@
+#include "game/Player/Player.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/Ads/AdController.h"
+#include "game/Infrastructure/Entry.h"
+#include "game/Messages/MessageShower.h"
+#include "game/Messages/SpeakerClient.h"
+#include "game/Player/PlayerHeightController.h"
+
+namespace game {
+
+void Player::Reflect(engine::TypeBuilder<Player>& type) {
+    type.Field("_messageShower", &Player::_messageShower)
+        .Field("_speakerClient", &Player::_speakerClient)
+        .Field("_characterController", &Player::_characterController)
+        .Field("_mobileInputPanel", &Player::_mobileInputPanel)
+        .Field("_heightController", &Player::_heightController)
+        .Field("OnDie", &Player::OnDie)
+        .Field("OnVictory", &Player::OnVictory)
+        .Field("OnContinue", &Player::OnContinue)
+        .Field("OnCatched", &Player::OnCatched)
+        .Field("OnInterstitial", &Player::OnInterstitial)
+        .Method("Construct", &Player::Construct)
+        .Method("Die", &Player::Die)
+        .Method("Victory", &Player::Victory)
+        .Method("ShowInterstitialTimer", &Player::ShowInterstitialTimer)
+        .Method("Catch", &Player::Catch);
+}
+
+void Player::Construct() {
+    const engine::Transform& body = _characterController->GetTransform();
+    _startPosition = body.Position();
+    _startRotation = body.Rotation();
+}
+
+void Player::Die() {
+    engine::World& world = GetWorld();
+    --_health;
+    world.GetTrace().Emit("player", "caught, lives " + std::to_string(_health));
+    if (_health <= 0) {
+        if (Entry::Instance) {
+            Entry::Instance->Cursor().Unlock();
+        }
+        world.GetTrace().Emit("player", "died");
+        OnDie.Invoke();
+    } else {
+        Invoke("Catch", 1.5f);
+    }
+    OnCatched.Invoke();
+}
+
+void Player::Catch() {
+    engine::Ref<Player> self(this);
+    Entry::Instance->GetSceneLoader().ShowCurtain([self] {
+        if (self) {
+            self->Continue();
+        }
+    });
+}
+
+void Player::Continue() {
+    TeleportPlayer();
+    _messageShower->Continue();
+    GetWorld().GetTrace().Emit("player", "continue");
+    OnContinue.Invoke();
+    Entry::Instance->GetAdController().ShowInterstitial();
+}
+
+void Player::TeleportPlayer() {
+    engine::CharacterController& body = *_characterController;
+    body.SetEnabled(false);
+    body.GetTransform().SetPositionAndRotation(_startPosition, _startRotation);
+    body.SetEnabled(true);
+}
+
+void Player::Victory() {
+    if (Entry::Instance) {
+        Entry::Instance->Cursor().Unlock();
+    }
+    GetWorld().GetTrace().Emit("player", "victory");
+    OnVictory.Invoke();
+}
+
+}  // namespace game

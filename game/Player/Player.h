@@ -1,0 +1,60 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/events/WiredEvent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace game {
+
+class MessageShower;
+class PlayerHeightController;
+class SpeakerClient;
+
+/// The boy's root component: his parts, his lives, and what a catch turns into: a continue behind
+/// the curtain (back at the start pose, lines allowed again, the parents reset, an interstitial
+/// asked for) or, on the last life, the end of the level.
+class Player : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<Player>& type);
+
+    /// Remembers the start pose (the capsule object's world pose now). The rest of the wiring
+    /// comes with the level's inventory and hints.
+    void Construct();
+    /// A parent caught the boy: one life less; with lives left a continue follows 1.5 s later.
+    void Die();
+    void Victory();
+    void ShowInterstitialTimer() { OnInterstitial.Invoke(); }
+
+    [[nodiscard]] engine::CharacterController& CharacterController() const { return *_characterController; }
+    [[nodiscard]] game::PlayerHeightController& HeightController() const { return *_heightController; }
+    [[nodiscard]] game::MessageShower& MessageShower() const { return *_messageShower; }
+    [[nodiscard]] int Health() const { return _health; }
+    void SetHealth(int health) { _health = health; }
+
+    engine::WiredEvent<> OnDie;
+    engine::WiredEvent<> OnVictory;
+    engine::WiredEvent<> OnContinue;
+    engine::WiredEvent<> OnCatched;
+    engine::WiredEvent<> OnInterstitial;
+
+private:
+    void Catch();
+    void Continue();
+    void TeleportPlayer();
+
+    engine::Ref<game::MessageShower> _messageShower;
+    engine::Ref<SpeakerClient> _speakerClient;
+    engine::Ref<engine::CharacterController> _characterController;
+    engine::Ref<engine::GameObject> _mobileInputPanel;
+    engine::Ref<game::PlayerHeightController> _heightController;
+    int _health = 3;
+    glm::quat _startRotation{0.f, 0.f, 0.f, 0.f};
+    glm::vec3 _startPosition{0.f};
+};
+
+}  // namespace game
