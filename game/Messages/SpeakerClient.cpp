@@ -7,7 +7,8 @@ namespace game {
 
 void SpeakerClient::Reflect(engine::TypeBuilder<SpeakerClient>& type) {
     type.Field("_speakerType", &SpeakerClient::_speakerType)
-        .Field("_audioSource", &SpeakerClient::_audioSource);
+        .Field("_audioSource", &SpeakerClient::_audioSource)
+        .Method("SayPhrase", &SpeakerClient::SayPhraseAsset);
 }
 
 void SpeakerClient::Register(MessageShower& messageShower) {
@@ -22,6 +23,14 @@ void SpeakerClient::SayPhrase(const MessageData& messageData) {
         return;
     }
     _messageShower->ShowMessage(messageData);
+}
+
+void SpeakerClient::SayPhraseAsset(MessageData* messageData) {
+    if (messageData == nullptr) {
+        GetWorld().Log().Warning(Describe() + ": SayPhrase was given no line");
+        return;
+    }
+    SayPhrase(*messageData);
 }
 
 }  // namespace game

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] game::SpeakerType SpeakerType() const { return _speakerType; }
 
 private:
+    /// SayPhrase for content: a line named by an asset reference.
+    void SayPhraseAsset(MessageData* messageData);
+
     game::SpeakerType _speakerType = game::SpeakerType::Boy;
     engine::Ref<engine::AudioSource> _audioSource;
     engine::Ref<MessageShower> _messageShower;

@@ -29,6 +29,14 @@ void Player::Reflect(engine::TypeBuilder<Player>& type) {
 }
 
 void Player::Construct() {
+    _speakerClient->Register(*_messageShower);
+    const bool isMobile = Entry::Instance && Entry::Instance->IsMobile();
+    if (_mobileInputPanel) {
+        _mobileInputPanel->SetActive(isMobile);
+    }
+    if (Entry::Instance && Entry::Instance->Complexity == game::Complexity::Normal) {
+        _health = 1;
+    }
     const engine::Transform& body = _characterController->GetTransform();
     _startPosition = body.Position();
     _startRotation = body.Rotation();

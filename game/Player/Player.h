@@ -22,8 +22,10 @@ class Player : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<Player>& type);
 
-    /// Remembers the start pose (the capsule object's world pose now). The rest of the wiring
-    /// comes with the level's inventory and hints.
+    /// Wires the boy into his level: his voice joins his interface's message shower, the on-screen
+    /// control panel shows only on phones, the lives follow the difficulty (1 on Normal, else 3)
+    /// and the start pose is the capsule object's world pose now. The item bar and the hint
+    /// button join when the level's inventory and hints exist.
     void Construct();
     /// A parent caught the boy: one life less; with lives left a continue follows 1.5 s later.
     void Die();

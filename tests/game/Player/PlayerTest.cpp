@@ -21,6 +21,7 @@ protected:
         player->OnContinue.AddListener([this] { events += "continue "; });
         player->OnVictory.AddListener([this] { events += "victory "; });
         start = player->GetTransform().Position();
+        player->SetHealth(3);  // Easy and Practice, unless a test says otherwise
     }
     void MoveBoy(glm::vec3 offset) {
         auto& body = player->CharacterController();
@@ -50,6 +51,17 @@ TEST_F(PlayerTest, CatchWithLivesLeftContinuesBehindTheCurtainAfterTheDelayedCat
     EXPECT_GT(TimeOf("ads interstitial dropped during warm-up", mark), 0.0) << "an interstitial is asked for";
     Seconds(2.f);
     EXPECT_GT(TimeOf("curtain fade-out end", mark), 0.0);
+}
+
+TEST_F(PlayerTest, ConstructOnNormalLeavesOneLifeAndHidesThePhonePanelOnDesktop) {
+    game::Entry::Instance->Complexity = game::Complexity::Normal;
+    player->Construct();
+    EXPECT_EQ(player->Health(), 1);
+    player->SetHealth(3);
+    game::Entry::Instance->Complexity = game::Complexity::Easy;
+    player->Construct();
+    EXPECT_EQ(player->Health(), 3) << "Easy keeps its three lives";
+    EXPECT_EQ(TraceCount("subtitle show"), 1u) << "the test room's greeting: the boy's voice is registered";
 }
 
 TEST_F(PlayerTest, LastLifeRaisesOnDieThenOnCatchedAndNothingMore) {
