@@ -113,7 +113,12 @@ bool LooksLikeOption(std::string_view argument) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 CommandLineResult Fail(std::string message) {

@@ -72,7 +72,12 @@ bool IsBlank(char character) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 // Walks one line (comment included) left to right; the parse of each argument moves it on.

@@ -16,7 +16,7 @@ using Strings = std::vector<std::string>;
 
 /// The messages of one trace channel, without time stamps, in order.
 inline Strings ChannelLines(engine::World& world, std::string_view channel) {
-    const std::string marker = " " + std::string(channel) + " ";
+    const std::string marker = std::string(" ").append(channel).append(" ");
     Strings result;
     for (const std::string& line : world.GetTrace().Lines()) {
         const auto at = line.find(marker);

@@ -270,7 +270,8 @@ TEST_F(ScenarioFileTest, MissingFileOrFolderIsAnErrorNamingThePath) {
         ScenarioScript script = LoadScenarioFile(path);
         EXPECT_TRUE(script.commands.empty());
         ASSERT_EQ(script.errors.size(), 1u);
-        EXPECT_NE(script.errors[0].find("'" + path.string() + "'"), std::string::npos) << script.errors[0];
+        const std::string quotedPath = std::string("'").append(path.string()).append("'");
+        EXPECT_NE(script.errors[0].find(quotedPath), std::string::npos) << script.errors[0];
     }
 }
 
