@@ -1,0 +1,101 @@
+#include "app/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+// The runner end to end over the game's own content, with scripts and content written to a
+// temporary folder.
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("tiptoe_runner_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        const auto path = dir / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path;
+    }
+    int Run(RunOptions options) {
+        out.str({});
+        err.str({});
+        return Runner(std::move(options)).Run(out, err);
+    }
+    static RunOptions Play() {
+        RunOptions options;
+        options.command = RunCommand::Play;
+        options.contentDir = TIPTOE_DEFAULT_CONTENT_DIR;
+        return options;
+    }
+
+    std::filesystem::path dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(RunnerTest, PlaysForTheGivenSecondsAndWritesTheTraceToAFile) {
+    RunOptions options = Play();
+    options.seconds = 2.0;
+    options.tracePath = (dir / "trace.txt").string();
+    EXPECT_EQ(Run(options), 0) << err.str();
+    std::ifstream trace(options.tracePath);
+    const std::string text((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("   0.000 scene loaded scenes/first.json"), std::string::npos);
+    EXPECT_NE(text.find("runner end after 120 frames"), std::string::npos);
+    EXPECT_EQ(out.str(), "") << "the trace went to the file";
+}
+
+TEST_F(RunnerTest, AFailedExpectationExitsWithOneAndSaysWhere) {
+    RunOptions options = Play();
+    options.scriptPath = Write("fails.tts", "wait 0.5\nexpect the boy flies\n").string();
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(err.str().find("fails.tts:2: expect: no trace line contains 'the boy flies'"),
+              std::string::npos)
+        << err.str();
+}
+
+TEST_F(RunnerTest, ABadScriptIsRefusedBeforeTheRun) {
+    RunOptions options = Play();
+    options.scriptPath = Write("bad.tts", "wait soon\n").string();
+    EXPECT_EQ(Run(options), 2);
+    EXPECT_NE(err.str().find("bad.tts:1: 'wait' expects a number of seconds"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(out.str(), "") << "nothing was played";
+}
+
+TEST_F(RunnerTest, CheckReportsEveryErrorOfABrokenFolder) {
+    Write("content/project.json", R"({"kind": "project", "firstScene": "scenes/missing.json"})");
+    Write("content/scenes/broken.json",
+          R"({"kind": "scene", "objects": [{"id": "a", "components": [{"type": "Doorr"}]}]})");
+    RunOptions options;
+    options.command = RunCommand::Check;
+    options.contentDir = (dir / "content").string();
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(err.str().find("scenes/broken.json:/objects/0/components/0/type: unknown type 'Doorr'"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("project.json"), std::string::npos) << err.str();
+    EXPECT_NE(out.str().find("2 errors"), std::string::npos) << out.str();
+}
+
+TEST_F(RunnerTest, PlayWithBrokenContentSaysWhatToRun) {
+    Write("content/project.json", R"({"kind": "project", "firstScene": "scenes/missing.json"})");
+    RunOptions options = Play();
+    options.contentDir = (dir / "content").string();
+    EXPECT_EQ(Run(options), 2);
+    EXPECT_NE(err.str().find("run 'tiptoe check'"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace app
