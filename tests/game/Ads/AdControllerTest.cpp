@@ -52,6 +52,9 @@ TEST_F(AdControllerTest, WarmUpCountsUnpausedTimeOnly) {
     Frames(2, 0.5f);
     controller->ShowInterstitial();
     EXPECT_EQ(TraceCount("interstitial shown"), 1u);
+    Frames(4);
+    controller->ShowInterstitial();
+    EXPECT_EQ(TraceCount("interstitial asked"), 2u) << "no pacing after the warm-up";
 }
 
 TEST_F(AdControllerTest, LoadResultsAndRewardOutcomesShowInTheStatusLabels) {
@@ -124,6 +127,16 @@ TEST_F(AdControllerTest, LastBannerViewToChangeDecides) {
     EXPECT_GE(TraceCount("banner hidden"), 1u);
     const auto& lines = World().GetTrace().Lines();
     EXPECT_NE(lines.back().find("banner hidden"), std::string::npos);
+}
+
+TEST_F(AdControllerTest, ADestroyedControllerHearsNoMoreEvents) {
+    Build();
+    service->SetShowFrames(0);
+    controller->ShowRewarded(nullptr, [] {});
+    World().Destroy(controller->GetGameObject());
+    Frames(1);
+    EXPECT_FALSE(service->CompleteShownAd()) << "the manager went with the controller";
+    EXPECT_EQ(Label("RewardedStatus"), "Ready");
 }
 
 TEST_F(AdControllerTest, RequestsBeforeConstructDoNothing) {

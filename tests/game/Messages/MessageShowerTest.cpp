@@ -103,6 +103,28 @@ TEST_F(MessageShowerTest, TaskLineFollowsTheLanguageUntilCleared) {
     EXPECT_EQ(TraceCount("task set"), 2u);
 }
 
+TEST_F(MessageShowerTest, ASpeakerRegisteredTwicePlaysOnce) {
+    Find<game::SpeakerClient>()->Register(*shower);  // the boy again
+    shower->ShowMessage(Line("two"));
+    EXPECT_EQ(TraceCount("one-shot \"two_ru\""), 1u);
+}
+
+TEST_F(MessageShowerTest, ASubtitleOnScreenKeepsItsLanguage) {
+    shower->ShowMessage(Line("two"));
+    SetLanguage(Language::French);
+    EXPECT_EQ(TraceCount("subtitle show \"two (French)\""), 0u);
+    EXPECT_EQ(TraceCount("text \"Subtitle\" \"two (Russian)\""), 1u);
+}
+
+TEST_F(MessageShowerTest, ADestroyedShowerNoLongerHearsLanguageChanges) {
+    shower->ShowTask(engine::Ref<game::InteractableLocalization>(
+        Asset<game::InteractableLocalization>("data/lines.json#task_text")));
+    World().Destroy(shower->GetGameObject());
+    Frames(1);
+    SetLanguage(Language::German);
+    EXPECT_EQ(TraceCount("task set"), 1u);
+}
+
 TEST_F(MessageShowerTest, EmptyListShowsNothing) {
     shower->ShowMessageList({}, 1.f);
     Frames(2);
