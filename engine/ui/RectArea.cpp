@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -23,11 +24,18 @@ void RectArea::Awake() {
 
 glm::vec2 RectArea::ScreenPosition() const {
     const glm::vec3 position = GetTransform().Position();
+    if (const Canvas* canvas = Canvas::Of(GetTransform())) {
+        return canvas->WorldToScreen(position);
+    }
     return {position.x, position.y};
 }
 
 void RectArea::SetScreenPosition(glm::vec2 pixels) {
     Transform& transform = GetTransform();
+    if (const Canvas* canvas = Canvas::Of(transform)) {
+        transform.SetPosition(canvas->ScreenToWorld(pixels));
+        return;
+    }
     transform.SetPosition({pixels.x, pixels.y, transform.Position().z});
 }
 
@@ -36,7 +44,9 @@ UiRect RectArea::Rect() const {
 }
 
 glm::vec2 RectArea::ScreenPointToLocalPoint(glm::vec2 screen) const {
-    const glm::vec3 local = GetTransform().InverseTransformPoint({screen.x, screen.y, 0.f});
+    const Canvas* canvas = Canvas::Of(GetTransform());
+    const glm::vec3 world = canvas ? canvas->ScreenToWorld(screen) : glm::vec3(screen.x, screen.y, 0.f);
+    const glm::vec3 local = GetTransform().InverseTransformPoint(world);
     return {local.x, local.y};
 }
 

@@ -13,8 +13,9 @@ class TypeBuilder;
 /// A widget's rectangle on a screen-space overlay layer, where one world unit is one pixel and
 /// screen positions are pixels from the bottom-left corner, y up.
 ///
-/// Convention: the object's Transform is the widget's placement. Its world position (x, y) is the
-/// screen position of the pivot in pixels; parents offset it as usual. The rectangle is `size`
+/// Convention: the object's Transform is the widget's placement. Below a Canvas, its position
+/// relative to the canvas is the screen position of the pivot in pixels; without one, its world
+/// position (x, y) is. Parents offset it as usual. The rectangle is `size`
 /// pixels around that point, placed by `pivot` (0..1 per axis: (0, 0) puts the pivot at the
 /// bottom-left corner, (0.5, 0.5) at the centre). Widgets are expected unrotated and unscaled;
 /// screen points are still converted through the full transform, so a scaled widget's size is in
@@ -29,7 +30,7 @@ public:
     void SetSize(glm::vec2 size) { _size = size; }
     [[nodiscard]] glm::vec2 Pivot() const { return _pivot; }
     void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
-    /// The pivot's screen position in pixels: the transform's world x and y.
+    /// The pivot's screen position in pixels (relative to the canvas, if there is one).
     [[nodiscard]] glm::vec2 ScreenPosition() const;
     /// Moves the transform so that the pivot lies at `pixels` (world z unchanged).
     void SetScreenPosition(glm::vec2 pixels);
@@ -37,8 +38,8 @@ public:
     /// The rectangle in local space, relative to the pivot: xMin = -pivot.x * width,
     /// yMin = -pivot.y * height.
     [[nodiscard]] UiRect Rect() const;
-    /// The screen point taken as the world position (x, y, 0) and converted into this widget's
-    /// local space; for an unrotated, unscaled widget, the point minus ScreenPosition().
+    /// The screen point, taken as a position on the canvas (or in the world without one), in this
+    /// widget's local space; for an unrotated, unscaled widget, the point minus ScreenPosition().
     [[nodiscard]] glm::vec2 ScreenPointToLocalPoint(glm::vec2 screen) const;
     /// Whether a local point lies in Rect(): left and bottom edges in, right and top edges out.
     [[nodiscard]] bool ContainsLocal(glm::vec2 localPoint) const { return Rect().Contains(localPoint); }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
@@ -14,6 +15,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Register<TextLabel>("TextLabel");
     types.Register<PanelAlpha>("PanelAlpha");
     types.Register<Image>("Image");
+    types.Register<Canvas>("Canvas");
     types.Register<RectArea>("RectArea");
     types.Register<OnScreenStick>("OnScreenStick");
     types.Register<OnScreenButton>("OnScreenButton");

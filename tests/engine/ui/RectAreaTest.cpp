@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/UiTypes.h"
 
@@ -73,6 +74,22 @@ TEST_F(RectAreaTest, AScreenPointIsTakenIntoTheWidgetsLocalSpaceThroughItsParent
 
     area.SetScreenPosition({400.f, 300.f});
     EXPECT_EQ(widget.GetTransform().LocalPosition(), glm::vec3(390.f, 280.f, 0.f));
+}
+
+TEST_F(RectAreaTest, UnderACanvasTheWidgetStaysPutOnScreenWhereverTheCanvasGoes) {
+    // The interface rides on the player: the canvas moves and turns with him.
+    canvas.AddComponent<engine::Canvas>();
+    widget.GetTransform().SetLocalPosition({150.f, 100.f, 0.f});
+    for (const glm::vec3& pose : {glm::vec3(0.f), glm::vec3(3.f, 0.f, -7.f)}) {
+        canvas.GetTransform().SetPosition(pose);
+        canvas.GetTransform().SetEulerAngles({0.f, pose.x * 30.f, 0.f});
+        SCOPED_TRACE(pose.x);
+        const glm::vec2 screen = area.ScreenPosition();
+        EXPECT_NEAR(screen.x, 150.f, 1e-3f);
+        EXPECT_NEAR(screen.y, 100.f, 1e-3f);
+        EXPECT_TRUE(area.ContainsScreenPoint({100.f, 50.f}));
+        EXPECT_FALSE(area.ContainsScreenPoint({200.f, 100.f}));
+    }
 }
 
 TEST_F(RectAreaTest, ANegativeSizeIsReportedWhenTheWidgetIsCreated) {
