@@ -105,31 +105,20 @@ void World::NotifyDisabled(Component& component) {
 }
 
 void World::RunPendingStarts() {
-    // A Start may create components; those start in this same phase.
-    bool progressed = true;
-    while (progressed && !_pendingStarts.empty()) {
-        progressed = false;
-        std::vector<Ref<Component>> batch;
-        batch.swap(_pendingStarts);
-        std::vector<Ref<Component>> waiting;
-        for (Ref<Component>& entry : batch) {
-            Component* component = entry.Get();
-            if (component == nullptr || component->_destroyRequested || component->_started) {
-                continue;
-            }
-            if (!component->IsActiveAndEnabled()) {
-                waiting.push_back(entry);  // starts once it is active and enabled
-                continue;
-            }
-            component->_started = true;
-            progressed = true;
-            Guard(*component, "Start", [&] { component->Start(); });
+    // Walks by index: a Start may create components, which are appended and start in this phase.
+    for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
+        Component* component = _pendingStarts[i].Get();
+        if (component == nullptr || component->_destroyRequested || component->_started ||
+            !component->IsActiveAndEnabled()) {
+            continue;  // an inactive or disabled one stays queued until it is active and enabled
         }
-        _pendingStarts.insert(_pendingStarts.begin(), waiting.begin(), waiting.end());
-        if (_pendingStarts.size() == waiting.size()) {
-            break;  // nothing new was queued
-        }
+        component->_started = true;
+        Guard(*component, "Start", [&] { component->Start(); });
     }
+    std::erase_if(_pendingStarts, [](const Ref<Component>& entry) {
+        const Component* component = entry.Get();
+        return component == nullptr || component->_destroyRequested || component->_started;
+    });
 }
 
 void World::RunUpdates() {
