@@ -1,6 +1,6 @@
 #include "app/ScenarioPlayer.h"
 
-#include <cmath>
+#include <cstdio>
 
 #include "app/Application.h"
 #include "engine/ads/AdService.h"
@@ -11,8 +11,6 @@
 #include "engine/input/Mouse.h"
 #include "engine/math/MathUtil.h"
 #include "game/Player/FirstPersonController.h"
-
-#include <cstdio>
 
 namespace app {
 namespace {
