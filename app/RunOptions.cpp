@@ -1,5 +1,7 @@
 #include "app/RunOptions.h"
 
+#include "app/Quoted.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,15 +112,6 @@ bool IsHelpWord(std::string_view argument) {
 
 bool LooksLikeOption(std::string_view argument) {
     return argument.size() > 1 && argument.front() == '-' && !ParseFinite(argument);
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
 }
 
 CommandLineResult Fail(std::string message) {

@@ -1,5 +1,7 @@
 #include "app/ScenarioScript.h"
 
+#include "app/Quoted.h"
+
 #include "engine/input/Gamepad.h"
 #include "engine/input/Key.h"
 #include "engine/input/Mouse.h"
@@ -69,15 +71,6 @@ constexpr char Escape = '\\';
 
 bool IsBlank(char character) {
     return character == ' ' || character == '\t';
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
 }
 
 // Walks one line (comment included) left to right; the parse of each argument moves it on.
