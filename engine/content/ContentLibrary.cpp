@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/content/DataAsset.h"
+#include "engine/content/JsonReader.h"
 #include "engine/reflect/FieldReadContext.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -15,29 +16,6 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-
-// "line 3, column 14" of the character at 1-based byte offset `byte`; columns count characters.
-std::string LineAndColumn(const std::string& text, std::size_t byte) {
-    const std::size_t at = std::min(byte == 0 ? 0 : byte - 1, text.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < at; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// The parser's message without its "[json.exception...] parse error at ...: " prefix.
-std::string ParseMessage(const std::string& what) {
-    const auto start = what.find("parse error");
-    const auto colon = what.find(": ", start == std::string::npos ? 0 : start);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
 
 std::vector<std::string> AssetTypeNames(const TypeRegistry& types) {
     std::vector<std::string> names;
@@ -54,6 +32,7 @@ std::vector<std::string> AssetTypeNames(const TypeRegistry& types) {
 
 struct ContentLibrary::Document {
     std::unique_ptr<Json> json;  // null when missing or broken
+    std::string text;            // as read from the file
     bool missing = false;
     std::vector<ContentError> errors;
 };
@@ -108,14 +87,13 @@ const ContentLibrary::Document& ContentLibrary::ReadDocument(std::string_view pa
     } else {
         std::ostringstream buffer;
         buffer << in.rdbuf();
-        const std::string text = buffer.str();
-        try {
-            document->json = std::make_unique<Json>(Json::parse(text));
-        } catch (const Json::parse_error& parseError) {
-            document->errors.push_back(ContentError{std::string(path), "",
-                                                    "malformed JSON at " +
-                                                        LineAndColumn(text, parseError.byte) + ": " +
-                                                        ParseMessage(parseError.what())});
+        document->text = buffer.str();
+        auto json = std::make_unique<Json>();
+        if (auto refused = ReadJson(document->text, *json)) {
+            document->errors.push_back(
+                ContentError{std::string(path), std::move(refused->pointer), std::move(refused->reason)});
+        } else {
+            document->json = std::move(json);
         }
     }
     return *_documents.emplace(std::string(path), std::move(document)).first->second;
@@ -127,28 +105,29 @@ ContentLibrary::DocumentLookup ContentLibrary::FindDocument(std::string_view pat
     quoted += path;
     quoted += '\'';
     if (std::string why = CheckPath(path); !why.empty()) {
-        return {nullptr, "bad content path " + quoted + ": " + why};
+        return {nullptr, "bad content path " + quoted + ": " + why, {}};
     }
     const Document& document = ReadDocument(path);
     if (document.missing) {
-        return {nullptr, "no content file " + quoted};
+        return {nullptr, "no content file " + quoted, {}};
     }
     if (document.json == nullptr) {
         errors.insert(errors.end(), document.errors.begin(), document.errors.end());
-        return {nullptr, quoted + " could not be read (" + document.errors.front().reason + ")"};
+        return {nullptr, quoted + " could not be read (" + document.errors.front().reason + ")", {}};
     }
     if (!kind.empty()) {
         const Json& json = *document.json;
         const auto found = json.is_object() ? json.find("kind") : json.end();
         if (found == json.end() || !found->is_string()) {
-            return {nullptr, quoted + " has no \"kind\"; expected a " + std::string(kind)};
+            return {nullptr, quoted + " has no \"kind\"; expected a " + std::string(kind), {}};
         }
         if (found->get_ref<const std::string&>() != kind) {
             return {nullptr,
-                    quoted + " is a " + found->get<std::string>() + ", expected a " + std::string(kind)};
+                    quoted + " is a " + found->get<std::string>() + ", expected a " + std::string(kind),
+                    {}};
         }
     }
-    return {document.json.get(), {}};
+    return {document.json.get(), {}, document.text};
 }
 
 ContentLibrary::AssetLookup ContentLibrary::LoadAsset(std::string_view reference, const TypeRegistry& types,

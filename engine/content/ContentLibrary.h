@@ -29,6 +29,7 @@ public:
     struct DocumentLookup {
         const nlohmann::json* document = nullptr;
         std::string problem;
+        std::string_view text;  // the file's text, as long as the library lives; set with `document`
     };
     struct AssetLookup {
         DataAsset* asset = nullptr;
@@ -47,7 +48,8 @@ public:
     [[nodiscard]] static std::string CheckPath(std::string_view path);
 
     /// The parsed document at `path`; with a non-empty `kind`, its top-level "kind" must be that.
-    /// Malformed JSON adds an error with line and column to `errors`. Read once, then cached.
+    /// Malformed JSON adds an error with line and column to `errors`, a key written twice one with
+    /// its pointer (see ReadJson). Read once, then cached.
     [[nodiscard]] DocumentLookup FindDocument(std::string_view path, std::string_view kind,
                                               std::vector<ContentError>& errors) const;
 
