@@ -22,10 +22,14 @@ public:
     /// The nearest canvas on `transform`'s object or above it; nullptr when there is none.
     [[nodiscard]] static const Canvas* Of(const Transform& transform);
 
-    /// A point in pixels on the screen, as a world position.
-    [[nodiscard]] glm::vec3 ScreenToWorld(glm::vec2 pixels) const;
-    /// A world position as a point in pixels on the screen.
-    [[nodiscard]] glm::vec2 WorldToScreen(glm::vec3 world) const;
+    // Both conversions compose only the local poses between the canvas and `below` (the canvas's
+    // own object or one below it), never the world pose, so the canvas's place and heading change
+    // nothing and unrotated, unscaled widgets convert exactly. Cost: one step per level between.
+
+    /// A point in pixels on the screen, in `below`'s local space.
+    [[nodiscard]] glm::vec3 ScreenToLocal(const Transform& below, glm::vec2 pixels) const;
+    /// A point in `below`'s local space, in pixels on the screen.
+    [[nodiscard]] glm::vec2 LocalToScreen(const Transform& below, glm::vec3 local) const;
 };
 
 }  // namespace engine

@@ -23,20 +23,25 @@ void RectArea::Awake() {
 }
 
 glm::vec2 RectArea::ScreenPosition() const {
-    const glm::vec3 position = GetTransform().Position();
-    if (const Canvas* canvas = Canvas::Of(GetTransform())) {
-        return canvas->WorldToScreen(position);
+    const Transform& transform = GetTransform();
+    if (const Canvas* canvas = Canvas::Of(transform)) {
+        return canvas->LocalToScreen(transform, glm::vec3(0.f));
     }
+    const glm::vec3 position = transform.Position();
     return {position.x, position.y};
 }
 
 void RectArea::SetScreenPosition(glm::vec2 pixels) {
     Transform& transform = GetTransform();
-    if (const Canvas* canvas = Canvas::Of(transform)) {
-        transform.SetPosition(canvas->ScreenToWorld(pixels));
+    const Canvas* canvas = Canvas::Of(transform);
+    if (canvas == nullptr) {
+        transform.SetPosition({pixels.x, pixels.y, transform.Position().z});
         return;
     }
-    transform.SetPosition({pixels.x, pixels.y, transform.Position().z});
+    if (&canvas->GetTransform() == &transform || transform.Parent() == nullptr) {
+        return;  // the canvas itself stands for the screen: it has no place on it
+    }
+    transform.SetLocalPosition(canvas->ScreenToLocal(*transform.Parent(), pixels));
 }
 
 UiRect RectArea::Rect() const {
@@ -44,9 +49,10 @@ UiRect RectArea::Rect() const {
 }
 
 glm::vec2 RectArea::ScreenPointToLocalPoint(glm::vec2 screen) const {
-    const Canvas* canvas = Canvas::Of(GetTransform());
-    const glm::vec3 world = canvas ? canvas->ScreenToWorld(screen) : glm::vec3(screen.x, screen.y, 0.f);
-    const glm::vec3 local = GetTransform().InverseTransformPoint(world);
+    const Transform& transform = GetTransform();
+    const Canvas* canvas = Canvas::Of(transform);
+    const glm::vec3 local = canvas ? canvas->ScreenToLocal(transform, screen)
+                                   : transform.InverseTransformPoint({screen.x, screen.y, 0.f});
     return {local.x, local.y};
 }
 

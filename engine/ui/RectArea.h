@@ -18,8 +18,9 @@ class TypeBuilder;
 /// position (x, y) is. Parents offset it as usual. The rectangle is `size`
 /// pixels around that point, placed by `pivot` (0..1 per axis: (0, 0) puts the pivot at the
 /// bottom-left corner, (0.5, 0.5) at the centre). Widgets are expected unrotated and unscaled;
-/// screen points are still converted through the full transform, so a scaled widget's size is in
-/// its own scaled units.
+/// screen points are still converted through every pose between the canvas (or the world) and the
+/// widget, so a scaled widget's size is in its own scaled units. Below a Canvas the conversion
+/// never passes through world space, so it is exact whatever the canvas's own pose.
 class RectArea final : public Component {
 public:
     /// Content fields "size" (pixels, default (100, 100)) and "pivot" (default (0.5, 0.5)). The
@@ -32,7 +33,8 @@ public:
     void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
     /// The pivot's screen position in pixels (relative to the canvas, if there is one).
     [[nodiscard]] glm::vec2 ScreenPosition() const;
-    /// Moves the transform so that the pivot lies at `pixels` (world z unchanged).
+    /// Moves the transform so that the pivot lies at `pixels`: without a canvas, world z unchanged;
+    /// below one, on the canvas's plane. Does nothing on the canvas's own object (it is the screen).
     void SetScreenPosition(glm::vec2 pixels);
 
     /// The rectangle in local space, relative to the pivot: xMin = -pivot.x * width,
