@@ -1,5 +1,7 @@
 #include "game/Infrastructure/Curtain.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -27,15 +29,21 @@ void Curtain::StartFade(engine::Routine fade) {
     }
 }
 
+float Curtain::ClampedAlpha() const {
+    // The panel stores whatever it is given; a fade reads it as the nearer end.
+    return std::clamp(_fadePanel->Alpha(), 0.f, 1.f);
+}
+
 engine::Routine Curtain::FadeIn(std::function<void()> onShown) {
     engine::Trace& trace = GetWorld().GetTrace();
     _fadePanel->GetGameObject().SetActive(true);
-    if (_fadePanel->Alpha() < 1.f) {
+    if (ClampedAlpha() < 1.f) {
         trace.Emit("curtain", "fade-in begin");  // an opaque panel has nothing to fade
     }
-    while (_fadePanel->Alpha() < 1.f) {
+    while (ClampedAlpha() < 1.f) {
         co_await engine::WaitForSecondsRealtime{_step};
-        _fadePanel->SetAlpha(_fadePanel->Alpha() + _step);
+        // Stops at 1 exactly, so the fade-out that follows starts from opaque, not beyond.
+        _fadePanel->SetAlpha(std::min(ClampedAlpha() + _step, 1.f));
     }
     trace.Emit("curtain", "fade-in end");
     if (onShown) {
@@ -45,12 +53,12 @@ engine::Routine Curtain::FadeIn(std::function<void()> onShown) {
 
 engine::Routine Curtain::FadeOut() {
     engine::Trace& trace = GetWorld().GetTrace();
-    if (_fadePanel->Alpha() > 0.f) {
+    if (ClampedAlpha() > 0.f) {
         trace.Emit("curtain", "fade-out begin");
     }
-    while (_fadePanel->Alpha() > 0.f) {
+    while (ClampedAlpha() > 0.f) {
         co_await engine::WaitForSecondsRealtime{_step};
-        _fadePanel->SetAlpha(_fadePanel->Alpha() - _step);
+        _fadePanel->SetAlpha(std::max(ClampedAlpha() - _step, 0.f));
     }
     _fadePanel->GetGameObject().SetActive(false);
     trace.Emit("curtain", "fade-out end");

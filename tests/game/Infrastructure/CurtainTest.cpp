@@ -1,5 +1,7 @@
 #include "game/Infrastructure/Curtain.h"
 
+#include <functional>
+
 #include "support/GameFixture.h"
 
 namespace {
@@ -14,13 +16,18 @@ protected:
     }
     /// Frames of one step each (0.025 s) until `done`, at most `limit`; returns the count.
     int StepsUntil(const int& done, int limit = 100) {
+        return StepsWhile([&] { return done == 0; }, limit);
+    }
+    /// Frames of one step each (0.025 s) while `going` holds, at most `limit`; returns the count.
+    int StepsWhile(const std::function<bool()>& going, int limit = 100) {
         int steps = 0;
-        while (done == 0 && steps < limit) {
+        while (going() && steps < limit) {
             Frames(1, 0.025f);
             ++steps;
         }
         return steps;
     }
+    bool PanelOn() const { return panel->GetGameObject().ActiveSelf(); }
 
     game::Curtain* curtain = nullptr;
     engine::PanelAlpha* panel = nullptr;
@@ -68,6 +75,33 @@ TEST_F(CurtainTest, HideDuringAFadeInStopsItWhereItIs) {
     EXPECT_FALSE(panel->GetGameObject().ActiveSelf()) << "clear after as many steps as it had gone";
     Frames(60, 0.025f);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CurtainTest, EveryFadeEndsWithAlphaExactlyAtItsEnd) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        int calls = 0;
+        curtain->ShowCurtain([&] { ++calls; });
+        EXPECT_EQ(StepsUntil(calls), 41) << "from clear, whatever came before";
+        EXPECT_EQ(panel->Alpha(), 1.f);
+        curtain->HideCurtain();
+        EXPECT_EQ(StepsWhile([&] { return PanelOn(); }), 41);
+        EXPECT_EQ(panel->Alpha(), 0.f);
+    }
+}
+
+TEST_F(CurtainTest, AnAlphaFarOutOfRangeCountsAsTheNearerEnd) {
+    panel->GetGameObject().SetActive(true);
+    panel->SetAlpha(1e30f);
+    curtain->HideCurtain();
+    EXPECT_EQ(StepsWhile([&] { return PanelOn(); }), 41) << "lifts as from opaque";
+    EXPECT_EQ(panel->Alpha(), 0.f);
+
+    panel->SetAlpha(-1e30f);
+    int calls = 0;
+    curtain->ShowCurtain([&] { ++calls; });
+    EXPECT_EQ(StepsUntil(calls), 41) << "covers as from clear";
+    EXPECT_EQ(panel->Alpha(), 1.f);
 }
 
 TEST_F(CurtainTest, FadesRunInRealTimeWhilePaused) {
