@@ -81,7 +81,10 @@ void AdController::ShowInterstitial() {
 }
 
 void AdController::ShowRewarded(engine::Ref<engine::Object> owner, std::function<void()> onRewarded) {
-    OnRewarded = RewardCallback{std::move(owner), std::move(onRewarded)};
+    // A handle that names nothing is no owner; one whose object is gone already still bounds the
+    // callback, so it is dropped, never run.
+    const bool owned = owner.Unchecked() != nullptr;
+    OnRewarded = RewardCallback{std::move(owner), owned, std::move(onRewarded)};
     userRewardEarned = false;
     if (engine::AdManager* ads = Manager("rewarded request")) {
         GetWorld().GetTrace().Emit("ads", "rewarded asked");
@@ -145,8 +148,10 @@ void AdController::OnRewardedAdFailedToLoad(const engine::AdError& error) {
 
 void AdController::OnRewardedAdCompleted() {
     if (OnRewarded.run) {
-        if (OnRewarded.owner) {
-            OnRewarded.run();
+        // A copy runs: the callback may ask for another ad, which replaces the stored one.
+        const RewardCallback reward = OnRewarded;
+        if (!reward.owned || reward.owner) {
+            reward.run();
         } else {
             GetWorld().Log().Warning(Describe() + ": the reward's owner is gone; reward callback dropped");
         }

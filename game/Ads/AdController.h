@@ -23,7 +23,8 @@ public:
     void ShowInterstitial();
     /// Stores `onRewarded` in place of any earlier callback (empty: none) and shows a rewarded ad.
     /// The callback runs on every later completion while `owner` lives; the controller outlives
-    /// every scene, so a callback whose owner is gone is dropped instead of run.
+    /// every scene, so a callback whose owner is gone is dropped (logged) instead of run. With no
+    /// owner (nullptr) nothing bounds it: it runs on every later completion.
     void ShowRewarded(engine::Ref<engine::Object> owner, std::function<void()> onRewarded);
     void ChangeAppReturnState();
     void ShowBanner();
@@ -42,9 +43,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// A reward callback and the object whose lifetime bounds it.
+    /// A reward callback and the object whose lifetime bounds it, if any.
     struct RewardCallback {
         engine::Ref<engine::Object> owner;
+        bool owned = false;  // an owner was given: the callback runs only while it lives
         std::function<void()> run;
     };
 

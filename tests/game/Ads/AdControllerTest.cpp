@@ -1,5 +1,7 @@
 #include "game/Ads/AdController.h"
 
+#include <memory>
+
 #include "engine/ads/AdService.h"
 #include "engine/ui/TextLabel.h"
 #include "support/GameFixture.h"
@@ -100,6 +102,46 @@ TEST_F(AdControllerTest, RewardWhoseOwnerIsGoneIsDropped) {
     service->CompleteShownAd();
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(Label("RewardedStatus"), "User reward earned");
+}
+
+TEST_F(AdControllerTest, ARewardWithoutAnOwnerRunsOnCompletion) {
+    Build();
+    service->SetShowFrames(0);
+    int rewards = 0;
+    controller->ShowRewarded(nullptr, [&] { ++rewards; });
+    service->CompleteShownAd();
+    EXPECT_EQ(rewards, 1) << "no owner: nothing bounds the callback";
+    EXPECT_EQ(TraceCount("dropped"), 0u);
+}
+
+TEST_F(AdControllerTest, ARewardCallbackThatAsksForAnotherAdRunsToItsEnd) {
+    Build();
+    service->SetShowFrames(0);
+    // Tells whether the running callback's own captures were freed by the request it made.
+    struct Witness {
+        explicit Witness(bool& alive) : _alive(&alive) {}
+        ~Witness() { *_alive = false; }
+        bool* _alive;
+    };
+    bool capturesAlive = true;
+    bool aliveAfterRequest = false;
+    int second = 0;
+    auto witness = std::make_shared<Witness>(capturesAlive);
+    engine::Ref<engine::Object> owner(Object("Root"));
+    controller->ShowRewarded(owner, [witness, owner, this, &capturesAlive, &aliveAfterRequest, &second] {
+        // Copied to the stack first: after the request only these are read.
+        game::AdController* self = controller;
+        bool* alive = &capturesAlive;
+        bool* result = &aliveAfterRequest;
+        int* count = &second;
+        self->ShowRewarded(owner, [count] { ++*count; });
+        *result = *alive;
+    });
+    witness.reset();  // the stored callback holds the only reference now
+    service->CompleteShownAd();
+    EXPECT_TRUE(aliveAfterRequest) << "the running callback was destroyed by the request it made";
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(TraceCount("rewarded asked"), 2u);
 }
 
 TEST_F(AdControllerTest, FailedLoadShowsTheServiceMessage) {
