@@ -8,7 +8,7 @@ namespace game {
 
 void BannerView::OnEnable() {
     if (!_adController && Entry::Instance) {
-        _adController = engine::Ref<AdController>(Entry::Instance->GetAdController());
+        _adController = Entry::Instance->AdControllerHandle();
     }
     if (!_adController) {
         GetWorld().Log().Warning(Describe() + ": no ad controller to show the banner");

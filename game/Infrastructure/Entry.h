@@ -27,6 +27,8 @@ public:
 
     [[nodiscard]] SceneLoader& GetSceneLoader() const { return *_sceneloader; }
     [[nodiscard]] AdController& GetAdController() const { return *_adController; }
+    /// The ad controller, or an absent handle when the root sets none; valid while the root lives.
+    [[nodiscard]] const engine::Ref<AdController>& AdControllerHandle() const { return _adController; }
     /// The phone build: set in content, or reported by the device the runner pretends to be.
     [[nodiscard]] bool IsMobile() const { return _isMobile; }
     [[nodiscard]] LocalizationService& GetLocalizationService() const { return *_localizationService; }

@@ -189,4 +189,23 @@ TEST_F(AdControllerTest, RequestsBeforeConstructDoNothing) {
     EXPECT_EQ(TraceCount("before Construct"), 2u);
 }
 
+class BannerViewTest : public testing_support::GameSceneFixture {};
+
+TEST_F(BannerViewTest, ARootWithoutAnAdControllerGetsTheWarning) {
+    Load("scenes/banner_no_controller.json");
+    Frames(1);
+    engine::GameObject* banner = nullptr;
+    for (const auto& object : World().Objects()) {
+        if (object->Name() == "Banner") {
+            banner = object.get();
+        }
+    }
+    ASSERT_NE(banner, nullptr);
+    banner->SetActive(true);
+    banner->SetActive(false);
+    EXPECT_EQ(TraceCount("warning BannerView"), 1u);
+    EXPECT_EQ(TraceCount("no ad controller to show the banner"), 1u);
+    EXPECT_EQ(TraceCount("empty reference"), 0u);
+}
+
 }  // namespace
