@@ -6,43 +6,43 @@
 
 namespace engine {
 
-void AnimationParameterDef::Reflect(RecordBuilder<AnimationParameterDef>& record) {
-    record.Field("name", &AnimationParameterDef::name)
-        .Field("kind", &AnimationParameterDef::kind)
-        .Field("default", &AnimationParameterDef::defaultValue);
+void AnimationParameter::Reflect(RecordBuilder<AnimationParameter>& record) {
+    record.Field("name", &AnimationParameter::name)
+        .Field("kind", &AnimationParameter::kind)
+        .Field("default", &AnimationParameter::defaultValue);
 }
 
-void AnimationEventDef::Reflect(RecordBuilder<AnimationEventDef>& record) {
-    record.Field("time", &AnimationEventDef::time)
-        .Field("method", &AnimationEventDef::method)
-        .Field("argument", &AnimationEventDef::argument);
+void AnimationEvent::Reflect(RecordBuilder<AnimationEvent>& record) {
+    record.Field("time", &AnimationEvent::time)
+        .Field("method", &AnimationEvent::method)
+        .Field("argument", &AnimationEvent::argument);
 }
 
-void AnimationClipDef::Reflect(RecordBuilder<AnimationClipDef>& record) {
-    record.Field("name", &AnimationClipDef::name)
-        .Field("length", &AnimationClipDef::length)
-        .Field("loop", &AnimationClipDef::loop)
-        .Field("events", &AnimationClipDef::events);
+void AnimationClip::Reflect(RecordBuilder<AnimationClip>& record) {
+    record.Field("name", &AnimationClip::name)
+        .Field("length", &AnimationClip::length)
+        .Field("loop", &AnimationClip::loop)
+        .Field("events", &AnimationClip::events);
 }
 
-void AnimationStateDef::Reflect(RecordBuilder<AnimationStateDef>& record) {
-    record.Field("name", &AnimationStateDef::name)
-        .Field("clip", &AnimationStateDef::clip)
-        .Field("speed", &AnimationStateDef::speed)
-        .Field("speedParameter", &AnimationStateDef::speedParameter);
+void AnimationState::Reflect(RecordBuilder<AnimationState>& record) {
+    record.Field("name", &AnimationState::name)
+        .Field("clip", &AnimationState::clip)
+        .Field("speed", &AnimationState::speed)
+        .Field("speedParameter", &AnimationState::speedParameter);
 }
 
-void AnimationConditionDef::Reflect(RecordBuilder<AnimationConditionDef>& record) {
-    record.Field("parameter", &AnimationConditionDef::parameter)
-        .Field("mode", &AnimationConditionDef::mode)
-        .Field("threshold", &AnimationConditionDef::threshold);
+void AnimationCondition::Reflect(RecordBuilder<AnimationCondition>& record) {
+    record.Field("parameter", &AnimationCondition::parameter)
+        .Field("mode", &AnimationCondition::mode)
+        .Field("threshold", &AnimationCondition::threshold);
 }
 
-void AnimationTransitionDef::Reflect(RecordBuilder<AnimationTransitionDef>& record) {
-    record.Field("from", &AnimationTransitionDef::from)
-        .Field("to", &AnimationTransitionDef::to)
-        .Field("conditions", &AnimationTransitionDef::conditions)
-        .Field("exitTime", &AnimationTransitionDef::exitTime);
+void AnimationTransition::Reflect(RecordBuilder<AnimationTransition>& record) {
+    record.Field("from", &AnimationTransition::from)
+        .Field("to", &AnimationTransition::to)
+        .Field("conditions", &AnimationTransition::conditions)
+        .Field("exitTime", &AnimationTransition::exitTime);
 }
 
 std::string FieldCodec<AnimationEventArgument>::TypeName() {
@@ -121,7 +121,7 @@ std::vector<std::string> NamesOf(const auto& items) {
 void CheckParameters(const AnimationDefinition& definition, ProblemList& problems) {
     std::map<std::string, std::size_t, std::less<>> seen;
     for (std::size_t i = 0; i < definition.parameters.size(); ++i) {
-        const AnimationParameterDef& parameter = definition.parameters[i];
+        const AnimationParameter& parameter = definition.parameters[i];
         if (parameter.name.empty()) {
             problems.Add(At("parameters", i, "name"), "a parameter needs a name");
         } else if (auto [it, added] = seen.emplace(parameter.name, i); !added) {
@@ -139,8 +139,8 @@ void CheckStates(const AnimationDefinition& definition, ProblemList& problems) {
     const std::vector<std::string> parameterNames = NamesOf(definition.parameters);
     std::map<std::string, std::size_t, std::less<>> seen;
     for (std::size_t i = 0; i < definition.states.size(); ++i) {
-        const AnimationStateDef& state = definition.states[i];
-        if (state.name.empty() || state.name == AnimationTransitionDef::AnyState) {
+        const AnimationState& state = definition.states[i];
+        if (state.name.empty() || state.name == AnimationTransition::AnyState) {
             problems.Add(At("states", i, "name"), "a state needs a name other than \"*\" (any state)");
         } else if (auto [it, added] = seen.emplace(state.name, i); !added) {
             problems.Add(At("states", i, "name"), "state " + Quoted(state.name) +
@@ -157,8 +157,8 @@ void CheckStates(const AnimationDefinition& definition, ProblemList& problems) {
             problems.Add(At("states", i, "speed"), "the speed must be 0 or more");
         }
         if (!state.speedParameter.empty()) {
-            const auto* parameter = [&]() -> const AnimationParameterDef* {
-                for (const AnimationParameterDef& candidate : definition.parameters) {
+            const auto* parameter = [&]() -> const AnimationParameter* {
+                for (const AnimationParameter& candidate : definition.parameters) {
                     if (candidate.name == state.speedParameter) {
                         return &candidate;
                     }
@@ -175,7 +175,7 @@ void CheckStates(const AnimationDefinition& definition, ProblemList& problems) {
             }
         }
         for (std::size_t e = 0; e < state.clip.events.size(); ++e) {
-            const AnimationEventDef& event = state.clip.events[e];
+            const AnimationEvent& event = state.clip.events[e];
             const std::string pointer = At("states", i, "clip/events/" + std::to_string(e));
             if (event.method.empty()) {
                 problems.Add(pointer + "/method", "a clip event needs the name of the method it calls");
@@ -188,10 +188,10 @@ void CheckStates(const AnimationDefinition& definition, ProblemList& problems) {
     }
 }
 
-void CheckCondition(const AnimationDefinition& definition, const AnimationConditionDef& condition,
+void CheckCondition(const AnimationDefinition& definition, const AnimationCondition& condition,
                     const std::string& pointer, ProblemList& problems) {
-    const AnimationParameterDef* parameter = nullptr;
-    for (const AnimationParameterDef& candidate : definition.parameters) {
+    const AnimationParameter* parameter = nullptr;
+    for (const AnimationParameter& candidate : definition.parameters) {
         if (candidate.name == condition.parameter) {
             parameter = &candidate;
             break;
@@ -224,8 +224,8 @@ void CheckTransitions(const AnimationDefinition& definition, ProblemList& proble
         return false;
     };
     for (std::size_t i = 0; i < definition.transitions.size(); ++i) {
-        const AnimationTransitionDef& transition = definition.transitions[i];
-        if (transition.from != AnimationTransitionDef::AnyState && !known(transition.from)) {
+        const AnimationTransition& transition = definition.transitions[i];
+        if (transition.from != AnimationTransition::AnyState && !known(transition.from)) {
             problems.Add(At("transitions", i, "from"),
                          FieldReadContext::UnknownName("state", transition.from, stateNames) +
                              "; \"*\" means any state");
@@ -258,7 +258,7 @@ std::vector<AnimationProblem> CheckAnimationDefinition(const AnimationDefinition
     CheckTransitions(definition, problems);
     if (!definition.defaultState.empty()) {
         bool found = false;
-        for (const AnimationStateDef& state : definition.states) {
+        for (const AnimationState& state : definition.states) {
             found = found || state.name == definition.defaultState;
         }
         if (!found) {

@@ -40,12 +40,12 @@ struct engine::EnumTraits<engine::AnimationConditionMode> {
 namespace engine {
 
 /// A float parameter with its start value, or a trigger (set until a transition uses it).
-struct AnimationParameterDef {
+struct AnimationParameter {
     std::string name;
     AnimationParameterKind kind = AnimationParameterKind::Float;
     float defaultValue = 0.f;  // floats only
 
-    static void Reflect(RecordBuilder<AnimationParameterDef>& record);
+    static void Reflect(RecordBuilder<AnimationParameter>& record);
 };
 
 /// The constant a clip event passes to its method: none, a bool, an int, a float or a string.
@@ -60,64 +60,64 @@ struct FieldCodec<AnimationEventArgument> {
 };
 
 /// At `time` seconds into its clip, the state's object gets a call of `method` (by name).
-struct AnimationEventDef {
+struct AnimationEvent {
     float time = 0.f;
     std::string method;
     AnimationEventArgument argument;
 
-    static void Reflect(RecordBuilder<AnimationEventDef>& record);
+    static void Reflect(RecordBuilder<AnimationEvent>& record);
 };
 
-struct AnimationClipDef {
+struct AnimationClip {
     std::string name;
     float length = 0.f;  // seconds, > 0
     bool loop = false;
-    std::vector<AnimationEventDef> events;
+    std::vector<AnimationEvent> events;
 
-    static void Reflect(RecordBuilder<AnimationClipDef>& record);
+    static void Reflect(RecordBuilder<AnimationClip>& record);
 };
 
-struct AnimationStateDef {
+struct AnimationState {
     std::string name;
-    AnimationClipDef clip;
+    AnimationClip clip;
     /// Playback rate, >= 0; multiplied by the float parameter `speedParameter` when one is named
     /// (a negative product plays at 0).
     float speed = 1.f;
     std::string speedParameter;
 
-    static void Reflect(RecordBuilder<AnimationStateDef>& record);
+    static void Reflect(RecordBuilder<AnimationState>& record);
 };
 
 /// Greater/Less compare a float parameter with `threshold` (strictly); Trigger needs the trigger set.
-struct AnimationConditionDef {
+struct AnimationCondition {
     std::string parameter;
     AnimationConditionMode mode = AnimationConditionMode::Trigger;
     float threshold = 0.f;
 
-    static void Reflect(RecordBuilder<AnimationConditionDef>& record);
+    static void Reflect(RecordBuilder<AnimationCondition>& record);
 };
 
 /// A move from `from` (a state, or AnyState for every state) to `to` once all conditions hold
 /// and, with an exit time, once the state has played `exitTime` times its clip's length.
-struct AnimationTransitionDef {
+struct AnimationTransition {
     static constexpr std::string_view AnyState = "*";
     /// NaN, which JSON cannot write: "no exit time" without a flag beside it.
     static constexpr float NoExitTime = std::numeric_limits<float>::quiet_NaN();
 
     std::string from;
     std::string to;
-    std::vector<AnimationConditionDef> conditions;
+    std::vector<AnimationCondition> conditions;
     float exitTime = NoExitTime;  // a fraction of the clip, >= 0; may exceed 1 to wait several passes
 
     [[nodiscard]] bool HasExitTime() const { return !std::isnan(exitTime); }
 
-    static void Reflect(RecordBuilder<AnimationTransitionDef>& record);
+    static void Reflect(RecordBuilder<AnimationTransition>& record);
 };
 
 struct AnimationDefinition {
-    std::vector<AnimationParameterDef> parameters;
-    std::vector<AnimationStateDef> states;
-    std::vector<AnimationTransitionDef> transitions;
+    std::vector<AnimationParameter> parameters;
+    std::vector<AnimationState> states;
+    std::vector<AnimationTransition> transitions;
     std::string defaultState;  // empty: the first state
 };
 

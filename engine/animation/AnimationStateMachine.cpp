@@ -23,7 +23,7 @@ AnimationStateMachine::AnimationStateMachine(const AnimationDefinition& definiti
     _eventOrder.resize(stateCount);
     _speedParameter.resize(stateCount, -1);
     for (std::size_t i = 0; i < stateCount; ++i) {
-        const AnimationStateDef& state = definition.states[i];
+        const AnimationState& state = definition.states[i];
         if (!state.speedParameter.empty()) {
             _speedParameter[i] = FindParameter(state.speedParameter);
         }
@@ -37,13 +37,13 @@ AnimationStateMachine::AnimationStateMachine(const AnimationDefinition& definiti
         });
     }
     for (std::size_t i = 0; i < definition.transitions.size(); ++i) {
-        const AnimationTransitionDef& transition = definition.transitions[i];
+        const AnimationTransition& transition = definition.transitions[i];
         _transitionTarget.push_back(FindState(transition.to));
         std::vector<int>& parameters = _conditionParameter.emplace_back();
-        for (const AnimationConditionDef& condition : transition.conditions) {
+        for (const AnimationCondition& condition : transition.conditions) {
             parameters.push_back(FindParameter(condition.parameter));
         }
-        if (transition.from == AnimationTransitionDef::AnyState) {
+        if (transition.from == AnimationTransition::AnyState) {
             _anyStateTransitions.push_back(static_cast<int>(i));
         } else if (const int from = FindState(transition.from); from >= 0) {
             _transitionsFrom[static_cast<std::size_t>(from)].push_back(static_cast<int>(i));
@@ -141,7 +141,7 @@ float AnimationStateMachine::ClipTime() const {
     if (_state < 0) {
         return 0.f;
     }
-    const AnimationClipDef& clip = _definition.states[static_cast<std::size_t>(_state)].clip;
+    const AnimationClip& clip = _definition.states[static_cast<std::size_t>(_state)].clip;
     if (!clip.loop) {
         return static_cast<float>(std::min(_time, static_cast<double>(clip.length)));
     }
@@ -157,9 +157,9 @@ float AnimationStateMachine::NormalizedTime() const {
 
 bool AnimationStateMachine::IsReady(int transition, bool ignoreExitTime) const {
     const auto index = static_cast<std::size_t>(transition);
-    const AnimationTransitionDef& definition = _definition.transitions[index];
+    const AnimationTransition& definition = _definition.transitions[index];
     const int target = _transitionTarget[index];
-    if (target < 0 || (target == _state && definition.from == AnimationTransitionDef::AnyState)) {
+    if (target < 0 || (target == _state && definition.from == AnimationTransition::AnyState)) {
         return false;
     }
     if (!ignoreExitTime && definition.HasExitTime()) {
@@ -174,7 +174,7 @@ bool AnimationStateMachine::IsReady(int transition, bool ignoreExitTime) const {
         if (parameter < 0) {
             return false;
         }
-        const AnimationConditionDef& condition = definition.conditions[c];
+        const AnimationCondition& condition = definition.conditions[c];
         const auto slot = static_cast<std::size_t>(parameter);
         switch (condition.mode) {
             case AnimationConditionMode::Trigger:
@@ -215,8 +215,7 @@ double AnimationStateMachine::NextExitTime(double limit, bool& found) const {
     const double length = _definition.states[static_cast<std::size_t>(_state)].clip.length;
     double earliest = limit;
     auto consider = [&](int transition) {
-        const AnimationTransitionDef& definition =
-            _definition.transitions[static_cast<std::size_t>(transition)];
+        const AnimationTransition& definition = _definition.transitions[static_cast<std::size_t>(transition)];
         if (!definition.HasExitTime()) {
             return;
         }
@@ -237,7 +236,7 @@ double AnimationStateMachine::NextExitTime(double limit, bool& found) const {
 
 void AnimationStateMachine::Fire(int transition) {
     const auto index = static_cast<std::size_t>(transition);
-    const AnimationTransitionDef& definition = _definition.transitions[index];
+    const AnimationTransition& definition = _definition.transitions[index];
     for (std::size_t c = 0; c < definition.conditions.size(); ++c) {
         if (definition.conditions[c].mode == AnimationConditionMode::Trigger) {
             _triggers[static_cast<std::size_t>(_conditionParameter[index][c])] = 0;
@@ -261,7 +260,7 @@ void AnimationStateMachine::CollectEvents(double from, double to, std::span<Sign
     if (order.empty()) {
         return;
     }
-    const AnimationClipDef& clip = _definition.states[state].clip;
+    const AnimationClip& clip = _definition.states[state].clip;
     const double length = clip.length;
     // Passes of the clip that (from, to] touches; a clip that does not loop has only the first.
     const double firstPass = _entered || !clip.loop ? 0.0 : std::floor(from / length);

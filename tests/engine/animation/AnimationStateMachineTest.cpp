@@ -15,18 +15,18 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-engine::AnimationConditionDef Above(std::string parameter, float threshold) {
+engine::AnimationCondition Above(std::string parameter, float threshold) {
     return {std::move(parameter), AnimationConditionMode::Greater, threshold};
 }
-engine::AnimationConditionDef Below(std::string parameter, float threshold) {
+engine::AnimationCondition Below(std::string parameter, float threshold) {
     return {std::move(parameter), AnimationConditionMode::Less, threshold};
 }
-engine::AnimationConditionDef Triggered(std::string parameter) {
+engine::AnimationCondition Triggered(std::string parameter) {
     return {std::move(parameter), AnimationConditionMode::Trigger, 0.f};
 }
-engine::AnimationTransitionDef Transition(std::string from, std::string to,
-                                          std::vector<engine::AnimationConditionDef> conditions,
-                                          float exitTime = engine::AnimationTransitionDef::NoExitTime) {
+engine::AnimationTransition Transition(std::string from, std::string to,
+                                       std::vector<engine::AnimationCondition> conditions,
+                                       float exitTime = engine::AnimationTransition::NoExitTime) {
     return {std::move(from), std::move(to), std::move(conditions), exitTime};
 }
 
@@ -65,11 +65,11 @@ protected:
         Strings lines;
         for (std::size_t i = 0; i < result.signalCount; ++i) {
             const AnimationStateMachine::Signal signal = buffer[i];
-            const engine::AnimationStateDef& state = graph.states[static_cast<std::size_t>(signal.state)];
+            const engine::AnimationState& state = graph.states[static_cast<std::size_t>(signal.state)];
             if (signal.kind == AnimationStateMachine::SignalKind::StateEntered) {
                 lines.push_back("state " + state.name);
             } else {
-                const engine::AnimationEventDef& event =
+                const engine::AnimationEvent& event =
                     state.clip.events[static_cast<std::size_t>(signal.event)];
                 lines.push_back("event " + event.method);
             }
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& g) { g.transitions[3].exitTime = -0.5f; },
                     {"/transitions/3/exitTime", "the exit time is a fraction of the clip, 0 or more"}},
         ProblemCase{"NothingToWaitFor",
-                    [](auto& g) { g.transitions[3].exitTime = engine::AnimationTransitionDef::NoExitTime; },
+                    [](auto& g) { g.transitions[3].exitTime = engine::AnimationTransition::NoExitTime; },
                     {"/transitions/3",
                      "a transition needs a condition or an exit time, or it would fire on every step"}},
         ProblemCase{"UnknownDefaultState",
