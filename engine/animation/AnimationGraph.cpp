@@ -32,10 +32,38 @@ void AnimationGraph::Reflect(TypeBuilder<AnimationGraph>& type) {
     info.AddField(DefinitionField("defaultState", &AnimationDefinition::defaultState, +definitionOf));
 }
 
+void AnimationGraph::SetDefinition(AnimationDefinition definition) {
+    _definition = std::move(definition);
+    _compiled = false;
+    _problems.clear();
+    _layout.reset();
+}
+
+const std::vector<AnimationProblem>& AnimationGraph::Problems() const {
+    Compile();
+    return _problems;
+}
+
+const std::shared_ptr<const AnimationLayout>& AnimationGraph::Layout() const {
+    Compile();
+    return _layout;
+}
+
 void AnimationGraph::CheckFields(FieldReadContext& context) const {
     const std::string fields = context.Pointer() + "/fields";
-    for (AnimationProblem& problem : CheckAnimationDefinition(_definition)) {
-        context.ErrorAt(fields + problem.pointer, std::move(problem.reason));
+    for (const AnimationProblem& problem : Problems()) {
+        context.ErrorAt(fields + problem.pointer, problem.reason);
+    }
+}
+
+void AnimationGraph::Compile() const {
+    if (_compiled) {
+        return;
+    }
+    _compiled = true;
+    _problems = CheckAnimationDefinition(_definition);
+    if (_problems.empty()) {
+        _layout = std::make_shared<const AnimationLayout>(_definition);
     }
 }
 

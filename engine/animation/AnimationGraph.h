@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/animation/AnimationDefinition.h"
+#include "engine/animation/AnimationLayout.h"
 #include "engine/content/DataAsset.h"
 
 namespace engine {
@@ -18,13 +22,25 @@ public:
     static void Reflect(TypeBuilder<AnimationGraph>& type);
 
     [[nodiscard]] const AnimationDefinition& Definition() const { return _definition; }
-    /// For graphs made in code (tests); Animators check it when they take it.
-    void SetDefinition(AnimationDefinition definition) { _definition = std::move(definition); }
+    /// For graphs made in code (tests). Animators that play the graph keep the layout they took.
+    void SetDefinition(AnimationDefinition definition);
+
+    /// The definition's problems (none for a loaded graph). Checked on first use.
+    [[nodiscard]] const std::vector<AnimationProblem>& Problems() const;
+    /// The layout that the machines of every Animator playing this graph share; nullptr when the
+    /// definition has problems. Built on first use.
+    [[nodiscard]] const std::shared_ptr<const AnimationLayout>& Layout() const;
 
     void CheckFields(FieldReadContext& context) const override;
 
 private:
+    void Compile() const;
+
     AnimationDefinition _definition;
+    // Derived from the definition on first use; the asset stays read-only to its users.
+    mutable bool _compiled = false;
+    mutable std::vector<AnimationProblem> _problems;
+    mutable std::shared_ptr<const AnimationLayout> _layout;
 };
 
 }  // namespace engine

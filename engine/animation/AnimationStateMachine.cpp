@@ -5,53 +5,17 @@
 
 namespace engine {
 
-AnimationStateMachine::AnimationStateMachine(const AnimationDefinition& definition)
-    : _definition(definition) {
-    const std::size_t stateCount = definition.states.size();
-    for (std::size_t i = 0; i < stateCount; ++i) {
-        _stateIndex.emplace(definition.states[i].name, static_cast<int>(i));
+AnimationStateMachine::AnimationStateMachine(std::shared_ptr<const AnimationLayout> layout)
+    : _layout(std::move(layout)), _state(_layout->InitialState()) {
+    const std::vector<AnimationParameter>& parameters = Def().parameters;
+    _values.reserve(parameters.size());
+    for (const AnimationParameter& parameter : parameters) {
+        _values.push_back(parameter.kind == AnimationParameterKind::Float ? parameter.defaultValue : 0.f);
     }
-    const std::size_t parameterCount = definition.parameters.size();
-    _floats.resize(parameterCount, 0.f);
-    _triggers.resize(parameterCount, 0);
-    for (std::size_t i = 0; i < parameterCount; ++i) {
-        _parameterIndex.emplace(definition.parameters[i].name, static_cast<int>(i));
-        _floats[i] = definition.parameters[i].defaultValue;
-    }
-
-    _transitionsFrom.resize(stateCount);
-    _eventOrder.resize(stateCount);
-    _speedParameter.resize(stateCount, -1);
-    for (std::size_t i = 0; i < stateCount; ++i) {
-        const AnimationState& state = definition.states[i];
-        if (!state.speedParameter.empty()) {
-            _speedParameter[i] = FindParameter(state.speedParameter);
-        }
-        std::vector<int>& order = _eventOrder[i];
-        for (std::size_t e = 0; e < state.clip.events.size(); ++e) {
-            order.push_back(static_cast<int>(e));
-        }
-        std::stable_sort(order.begin(), order.end(), [&state](int a, int b) {
-            return state.clip.events[static_cast<std::size_t>(a)].time <
-                   state.clip.events[static_cast<std::size_t>(b)].time;
-        });
-    }
-    for (std::size_t i = 0; i < definition.transitions.size(); ++i) {
-        const AnimationTransition& transition = definition.transitions[i];
-        _transitionTarget.push_back(FindState(transition.to));
-        std::vector<int>& parameters = _conditionParameter.emplace_back();
-        for (const AnimationCondition& condition : transition.conditions) {
-            parameters.push_back(FindParameter(condition.parameter));
-        }
-        if (transition.from == AnimationTransition::AnyState) {
-            _anyStateTransitions.push_back(static_cast<int>(i));
-        } else if (const int from = FindState(transition.from); from >= 0) {
-            _transitionsFrom[static_cast<std::size_t>(from)].push_back(static_cast<int>(i));
-        }
-    }
-    const int initial = definition.defaultState.empty() ? 0 : FindState(definition.defaultState);
-    _state = stateCount == 0 ? -1 : (initial < 0 ? 0 : initial);
 }
+
+AnimationStateMachine::AnimationStateMachine(const AnimationDefinition& definition)
+    : AnimationStateMachine(std::make_shared<const AnimationLayout>(definition)) {}
 
 AnimationStateMachine::StepResult AnimationStateMachine::Step(float seconds, std::span<Signal> out) {
     StepResult result;
@@ -91,7 +55,7 @@ AnimationStateMachine::StepResult AnimationStateMachine::Step(float seconds, std
 }
 
 void AnimationStateMachine::Play(int state) {
-    if (state < 0 || static_cast<std::size_t>(state) >= _definition.states.size()) {
+    if (state < 0 || static_cast<std::size_t>(state) >= Def().states.size()) {
         return;
     }
     _state = state;
@@ -99,49 +63,39 @@ void AnimationStateMachine::Play(int state) {
     _entered = true;
 }
 
-int AnimationStateMachine::FindState(std::string_view name) const {
-    const auto found = _stateIndex.find(name);
-    return found == _stateIndex.end() ? -1 : found->second;
-}
-
-int AnimationStateMachine::FindParameter(std::string_view name) const {
-    const auto found = _parameterIndex.find(name);
-    return found == _parameterIndex.end() ? -1 : found->second;
-}
-
 AnimationParameterKind AnimationStateMachine::ParameterKind(int parameter) const {
-    return _definition.parameters[static_cast<std::size_t>(parameter)].kind;
+    return Def().parameters[static_cast<std::size_t>(parameter)].kind;
 }
 
 void AnimationStateMachine::SetFloat(int parameter, float value) {
-    _floats[static_cast<std::size_t>(parameter)] = value;
+    _values[static_cast<std::size_t>(parameter)] = value;
 }
 
 float AnimationStateMachine::GetFloat(int parameter) const {
-    return _floats[static_cast<std::size_t>(parameter)];
+    return _values[static_cast<std::size_t>(parameter)];
 }
 
 void AnimationStateMachine::SetTrigger(int parameter) {
-    _triggers[static_cast<std::size_t>(parameter)] = 1;
+    _values[static_cast<std::size_t>(parameter)] = 1.f;
 }
 
 void AnimationStateMachine::ResetTrigger(int parameter) {
-    _triggers[static_cast<std::size_t>(parameter)] = 0;
+    _values[static_cast<std::size_t>(parameter)] = 0.f;
 }
 
 bool AnimationStateMachine::IsTriggerSet(int parameter) const {
-    return _triggers[static_cast<std::size_t>(parameter)] != 0;
+    return _values[static_cast<std::size_t>(parameter)] != 0.f;
 }
 
 const std::string& AnimationStateMachine::StateName(int state) const {
-    return _definition.states[static_cast<std::size_t>(state)].name;
+    return Def().states[static_cast<std::size_t>(state)].name;
 }
 
 float AnimationStateMachine::ClipTime() const {
     if (_state < 0) {
         return 0.f;
     }
-    const AnimationClip& clip = _definition.states[static_cast<std::size_t>(_state)].clip;
+    const AnimationClip& clip = Def().states[static_cast<std::size_t>(_state)].clip;
     if (!clip.loop) {
         return static_cast<float>(std::min(_time, static_cast<double>(clip.length)));
     }
@@ -152,23 +106,23 @@ float AnimationStateMachine::NormalizedTime() const {
     if (_state < 0) {
         return 0.f;
     }
-    return static_cast<float>(_time / _definition.states[static_cast<std::size_t>(_state)].clip.length);
+    return static_cast<float>(_time / Def().states[static_cast<std::size_t>(_state)].clip.length);
 }
 
 bool AnimationStateMachine::IsReady(int transition, bool ignoreExitTime) const {
     const auto index = static_cast<std::size_t>(transition);
-    const AnimationTransition& definition = _definition.transitions[index];
-    const int target = _transitionTarget[index];
+    const AnimationTransition& definition = Def().transitions[index];
+    const int target = _layout->TransitionTarget(transition);
     if (target < 0 || (target == _state && definition.from == AnimationTransition::AnyState)) {
         return false;
     }
     if (!ignoreExitTime && definition.HasExitTime()) {
-        const double length = _definition.states[static_cast<std::size_t>(_state)].clip.length;
+        const double length = Def().states[static_cast<std::size_t>(_state)].clip.length;
         if (_time < static_cast<double>(definition.exitTime) * length) {
             return false;
         }
     }
-    const std::vector<int>& parameters = _conditionParameter[index];
+    const std::vector<int>& parameters = _layout->ConditionParameters(transition);
     for (std::size_t c = 0; c < definition.conditions.size(); ++c) {
         const int parameter = parameters[c];
         if (parameter < 0) {
@@ -178,17 +132,17 @@ bool AnimationStateMachine::IsReady(int transition, bool ignoreExitTime) const {
         const auto slot = static_cast<std::size_t>(parameter);
         switch (condition.mode) {
             case AnimationConditionMode::Trigger:
-                if (_triggers[slot] == 0) {
+                if (_values[slot] == 0.f) {
                     return false;
                 }
                 break;
             case AnimationConditionMode::Greater:
-                if (!(_floats[slot] > condition.threshold)) {
+                if (!(_values[slot] > condition.threshold)) {
                     return false;
                 }
                 break;
             case AnimationConditionMode::Less:
-                if (!(_floats[slot] < condition.threshold)) {
+                if (!(_values[slot] < condition.threshold)) {
                     return false;
                 }
                 break;
@@ -198,12 +152,12 @@ bool AnimationStateMachine::IsReady(int transition, bool ignoreExitTime) const {
 }
 
 int AnimationStateMachine::FindReadyTransition() const {
-    for (const int transition : _anyStateTransitions) {
+    for (const int transition : _layout->AnyStateTransitions()) {
         if (IsReady(transition, false)) {
             return transition;
         }
     }
-    for (const int transition : _transitionsFrom[static_cast<std::size_t>(_state)]) {
+    for (const int transition : _layout->TransitionsFrom(_state)) {
         if (IsReady(transition, false)) {
             return transition;
         }
@@ -212,10 +166,10 @@ int AnimationStateMachine::FindReadyTransition() const {
 }
 
 double AnimationStateMachine::NextExitTime(double limit, bool& found) const {
-    const double length = _definition.states[static_cast<std::size_t>(_state)].clip.length;
+    const double length = Def().states[static_cast<std::size_t>(_state)].clip.length;
     double earliest = limit;
     auto consider = [&](int transition) {
-        const AnimationTransition& definition = _definition.transitions[static_cast<std::size_t>(transition)];
+        const AnimationTransition& definition = Def().transitions[static_cast<std::size_t>(transition)];
         if (!definition.HasExitTime()) {
             return;
         }
@@ -225,10 +179,10 @@ double AnimationStateMachine::NextExitTime(double limit, bool& found) const {
             found = true;
         }
     };
-    for (const int transition : _anyStateTransitions) {
+    for (const int transition : _layout->AnyStateTransitions()) {
         consider(transition);
     }
-    for (const int transition : _transitionsFrom[static_cast<std::size_t>(_state)]) {
+    for (const int transition : _layout->TransitionsFrom(_state)) {
         consider(transition);
     }
     return earliest;
@@ -236,31 +190,32 @@ double AnimationStateMachine::NextExitTime(double limit, bool& found) const {
 
 void AnimationStateMachine::Fire(int transition) {
     const auto index = static_cast<std::size_t>(transition);
-    const AnimationTransition& definition = _definition.transitions[index];
+    const AnimationTransition& definition = Def().transitions[index];
+    const std::vector<int>& parameters = _layout->ConditionParameters(transition);
     for (std::size_t c = 0; c < definition.conditions.size(); ++c) {
         if (definition.conditions[c].mode == AnimationConditionMode::Trigger) {
-            _triggers[static_cast<std::size_t>(_conditionParameter[index][c])] = 0;
+            _values[static_cast<std::size_t>(parameters[c])] = 0.f;
         }
     }
-    Play(_transitionTarget[index]);
+    Play(_layout->TransitionTarget(transition));
 }
 
 double AnimationStateMachine::Speed() const {
     const auto state = static_cast<std::size_t>(_state);
-    double speed = _definition.states[state].speed;
-    if (const int parameter = _speedParameter[state]; parameter >= 0) {
-        speed *= static_cast<double>(_floats[static_cast<std::size_t>(parameter)]);
+    double speed = Def().states[state].speed;
+    if (const int parameter = _layout->SpeedParameter(_state); parameter >= 0) {
+        speed *= static_cast<double>(_values[static_cast<std::size_t>(parameter)]);
     }
     return speed > 0.0 ? speed : 0.0;  // NaN too
 }
 
 void AnimationStateMachine::CollectEvents(double from, double to, std::span<Signal> out, StepResult& result) {
     const auto state = static_cast<std::size_t>(_state);
-    const std::vector<int>& order = _eventOrder[state];
+    const std::vector<int>& order = _layout->EventOrder(_state);
     if (order.empty()) {
         return;
     }
-    const AnimationClip& clip = _definition.states[state].clip;
+    const AnimationClip& clip = Def().states[state].clip;
     const double length = clip.length;
     // Passes of the clip that (from, to] touches; a clip that does not loop has only the first.
     const double firstPass = _entered || !clip.loop ? 0.0 : std::floor(from / length);

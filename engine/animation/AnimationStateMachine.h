@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimationDefinition.h"
+#include "engine/animation/AnimationLayout.h"
 
 namespace engine {
 
@@ -44,8 +45,11 @@ public:
         bool overflowed = false;      // signals beyond the buffer were dropped
     };
 
-    /// Keeps a reference to `definition`, which must outlive the machine. Starts in the default
-    /// state at time 0, parameters at their defaults, no trigger set. Cost: linear in its size.
+    /// Runs the layout's definition, sharing the layout with other machines. Starts in the
+    /// default state at time 0, parameters at their defaults, no trigger set. Cost: linear in
+    /// the number of parameters.
+    explicit AnimationStateMachine(std::shared_ptr<const AnimationLayout> layout);
+    /// Builds its own layout of a copy of `definition`.
     explicit AnimationStateMachine(const AnimationDefinition& definition);
 
     /// Advances by `seconds` (scaled; negative counts as 0) and writes what happened to `out`.
@@ -56,8 +60,8 @@ public:
     void Play(int state);
 
     /// Index of the state or parameter called `name`, or -1. Cost: logarithmic.
-    [[nodiscard]] int FindState(std::string_view name) const;
-    [[nodiscard]] int FindParameter(std::string_view name) const;
+    [[nodiscard]] int FindState(std::string_view name) const { return _layout->FindState(name); }
+    [[nodiscard]] int FindParameter(std::string_view name) const { return _layout->FindParameter(name); }
     [[nodiscard]] AnimationParameterKind ParameterKind(int parameter) const;
 
     /// Float parameters by index (a float parameter's index, as FindParameter gives).
@@ -75,7 +79,7 @@ public:
     [[nodiscard]] float ClipTime() const;
     /// Passes of the current clip played since the entry (1.5: one and a half), without wrapping.
     [[nodiscard]] float NormalizedTime() const;
-    [[nodiscard]] const AnimationDefinition& Definition() const { return _definition; }
+    [[nodiscard]] const AnimationDefinition& Definition() const { return _layout->Definition(); }
 
 private:
     bool IsReady(int transition, bool ignoreExitTime) const;
@@ -87,18 +91,10 @@ private:
     /// Events with times in (from, to] of the current state, or [0, to] right after an entry.
     void CollectEvents(double from, double to, std::span<Signal> out, StepResult& result);
 
-    const AnimationDefinition& _definition;
-    std::map<std::string, int, std::less<>> _stateIndex;
-    std::map<std::string, int, std::less<>> _parameterIndex;
-    std::vector<int> _anyStateTransitions;
-    std::vector<std::vector<int>> _transitionsFrom;     // per state
-    std::vector<std::vector<int>> _eventOrder;          // per state: event indices by time, ties in order
-    std::vector<int> _speedParameter;                   // per state, -1: none
-    std::vector<int> _transitionTarget;                 // per transition, -1: unknown (never fires)
-    std::vector<std::vector<int>> _conditionParameter;  // per transition, per condition
+    const AnimationDefinition& Def() const { return _layout->Definition(); }
 
-    std::vector<float> _floats;   // per parameter; unused for triggers
-    std::vector<char> _triggers;  // per parameter; unused for floats
+    std::shared_ptr<const AnimationLayout> _layout;
+    std::vector<float> _values;  // per parameter: a float's value, or 1 for a set trigger
     int _state = 0;
     double _time = 0.0;    // seconds times speed since the entry
     bool _entered = true;  // no step yet since the entry: events at 0 are still due

@@ -143,9 +143,10 @@ void Animator::Update() {
         if (_firstEvent.empty()) {
             continue;  // not started yet: no targets
         }
-        // Copied: a call may change this animator's graph, which rebuilds the list.
-        const std::vector<EventCall> calls = _eventCalls[_firstEvent[state] + event];
-        for (const EventCall& call : calls) {
+        // A call may change this animator's graph, which rebuilds the list: index it, copy the call.
+        const std::size_t slot = _firstEvent[state] + event;
+        for (std::size_t c = 0; build == _builds && c < _eventCalls[slot].size(); ++c) {
+            const EventCall call = _eventCalls[slot][c];
             if (call.target) {
                 Component& target = *call.target;
                 GetWorld().Guard(target, "animation event " + definition.method,
@@ -163,7 +164,7 @@ void Animator::Build() {
     if (!_graph) {
         return;
     }
-    const std::vector<AnimationProblem> problems = CheckAnimationDefinition(_graph->Definition());
+    const std::vector<AnimationProblem>& problems = _graph->Problems();
     if (!problems.empty()) {
         const std::size_t count = problems.size();
         GetWorld().Log().Error(Where() + ": graph " + GraphName(*_graph) + " has " + std::to_string(count) +
@@ -171,7 +172,7 @@ void Animator::Build() {
                                problems.front().pointer + ": " + problems.front().reason);
         return;
     }
-    _machine = std::make_unique<AnimationStateMachine>(_graph->Definition());
+    _machine.emplace(_graph->Layout());
     TraceState();
 }
 
@@ -222,6 +223,9 @@ void Animator::ResolveEvents() {
 int Animator::FindParameter(std::string_view name, AnimationParameterKind kind, std::string_view use) const {
     const AnimationStateMachine& machine = *_machine;
     const int parameter = machine.FindParameter(name);
+    if (parameter >= 0 && machine.ParameterKind(parameter) == kind) {
+        return parameter;  // the path of every frame: no allocation
+    }
     std::string key(use);
     key += ':';
     key += name;
@@ -235,14 +239,11 @@ int Animator::FindParameter(std::string_view name, AnimationParameterKind kind, 
                                      GraphName(*_graph));
         return -1;
     }
-    if (machine.ParameterKind(parameter) != kind) {
-        const bool isFloat = machine.ParameterKind(parameter) == AnimationParameterKind::Float;
-        WarnOnce(std::move(key), Where() + ": " + std::string(use) + ": parameter " + Quoted(name) +
-                                     " is a " + (isFloat ? "float" : "trigger") + ", not a " +
-                                     (isFloat ? "trigger" : "float"));
-        return -1;
-    }
-    return parameter;
+    const bool isFloat = machine.ParameterKind(parameter) == AnimationParameterKind::Float;
+    WarnOnce(std::move(key), Where() + ": " + std::string(use) + ": parameter " + Quoted(name) + " is a " +
+                                 (isFloat ? "float" : "trigger") + ", not a " +
+                                 (isFloat ? "trigger" : "float"));
+    return -1;
 }
 
 void Animator::WarnOnce(std::string key, const std::string& message) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -58,7 +59,9 @@ public:
     /// The state that plays; empty without a machine. Valid until the state changes.
     [[nodiscard]] std::string_view CurrentState() const;
     /// The running machine, or nullptr without a (valid) graph. Valid until SetGraph.
-    [[nodiscard]] const AnimationStateMachine* Machine() const { return _graph ? _machine.get() : nullptr; }
+    [[nodiscard]] const AnimationStateMachine* Machine() const {
+        return _graph && _machine ? &*_machine : nullptr;
+    }
 
 protected:
     void Awake() override;
@@ -72,7 +75,8 @@ private:
         Argument argument;
     };
 
-    AnimationStateMachine* Live() const { return _graph ? _machine.get() : nullptr; }
+    AnimationStateMachine* Live() { return _graph && _machine ? &*_machine : nullptr; }
+    const AnimationStateMachine* Live() const { return Machine(); }
     void Build();
     void ResolveEvents();
     /// The parameter `name` of `kind`, or -1 after a warning (once per name and use).
@@ -82,7 +86,7 @@ private:
     [[nodiscard]] std::string Where() const;
 
     Ref<AnimationGraph> _graph;
-    std::unique_ptr<AnimationStateMachine> _machine;
+    std::optional<AnimationStateMachine> _machine;
     std::vector<std::size_t> _firstEvent;             // per state: its first entry in _eventCalls
     std::vector<std::vector<EventCall>> _eventCalls;  // per clip event of the graph, states in order
     std::size_t _builds = 0;  // a rebuild during an event's calls ends the frame's signals
