@@ -25,10 +25,10 @@ class TypeBuilder;
 /// in its update by the scaled frame time (so a time scale of 0 holds it). Rules:
 /// - The machine starts in the graph's default state when the graph is set (its field before
 ///   Awake, or SetGraph); Play, SetFloat and SetTrigger work from then on, also before Start.
-/// - Clip events call the method they name on every component of this object whose registered
-///   type has it (in component order), with the event's constant. The targets are found at Start
-///   (and when the graph changes after it); an event that no component can take is reported
-///   once, then, as an error naming the object and the method, and is skipped.
+/// - Clip events call the method they name on every component of this object (enabled or not)
+///   whose registered type has it (in component order), with the event's constant. The targets
+///   are found at Start (and when the graph changes after it); an event that no component can
+///   take is reported once, then, as an error naming the object and the method, and is skipped.
 /// - An unknown state or parameter name, or a parameter of the other kind, is a warning naming
 ///   the object and the name, once per name; the call does nothing.
 /// - Trace (channel "animation"): `"OBJECT" state "STATE"` for every state entered (the default
