@@ -64,31 +64,50 @@ void AnimationStateMachine::Play(int state) {
 }
 
 AnimationParameterKind AnimationStateMachine::ParameterKind(int parameter) const {
-    return Def().parameters[static_cast<std::size_t>(parameter)].kind;
+    return IsParameter(parameter, AnimationParameterKind::Trigger) ? AnimationParameterKind::Trigger
+                                                                   : AnimationParameterKind::Float;
+}
+
+bool AnimationStateMachine::IsParameter(int parameter, AnimationParameterKind kind) const {
+    return parameter >= 0 && static_cast<std::size_t>(parameter) < _values.size() &&
+           Def().parameters[static_cast<std::size_t>(parameter)].kind == kind;
 }
 
 void AnimationStateMachine::SetFloat(int parameter, float value) {
-    _values[static_cast<std::size_t>(parameter)] = value;
+    if (IsParameter(parameter, AnimationParameterKind::Float)) {
+        _values[static_cast<std::size_t>(parameter)] = value;
+    }
 }
 
 float AnimationStateMachine::GetFloat(int parameter) const {
-    return _values[static_cast<std::size_t>(parameter)];
+    return IsParameter(parameter, AnimationParameterKind::Float)
+               ? _values[static_cast<std::size_t>(parameter)]
+               : 0.f;
 }
 
 void AnimationStateMachine::SetTrigger(int parameter) {
-    _values[static_cast<std::size_t>(parameter)] = 1.f;
+    if (IsParameter(parameter, AnimationParameterKind::Trigger)) {
+        _values[static_cast<std::size_t>(parameter)] = 1.f;
+    }
 }
 
 void AnimationStateMachine::ResetTrigger(int parameter) {
-    _values[static_cast<std::size_t>(parameter)] = 0.f;
+    if (IsParameter(parameter, AnimationParameterKind::Trigger)) {
+        _values[static_cast<std::size_t>(parameter)] = 0.f;
+    }
 }
 
 bool AnimationStateMachine::IsTriggerSet(int parameter) const {
-    return _values[static_cast<std::size_t>(parameter)] != 0.f;
+    return IsParameter(parameter, AnimationParameterKind::Trigger) &&
+           _values[static_cast<std::size_t>(parameter)] != 0.f;
 }
 
 const std::string& AnimationStateMachine::StateName(int state) const {
-    return Def().states[static_cast<std::size_t>(state)].name;
+    static const std::string None;
+    const std::vector<AnimationState>& states = Def().states;
+    return state >= 0 && static_cast<std::size_t>(state) < states.size()
+               ? states[static_cast<std::size_t>(state)].name
+               : None;
 }
 
 float AnimationStateMachine::ClipTime() const {

@@ -62,17 +62,19 @@ public:
     /// Index of the state or parameter called `name`, or -1. Cost: logarithmic.
     [[nodiscard]] int FindState(std::string_view name) const { return _layout->FindState(name); }
     [[nodiscard]] int FindParameter(std::string_view name) const { return _layout->FindParameter(name); }
+    /// The kind of a parameter index (Float for an index out of range).
     [[nodiscard]] AnimationParameterKind ParameterKind(int parameter) const;
 
-    /// Float parameters by index (a float parameter's index, as FindParameter gives).
+    /// Parameters by index, as FindParameter gives. An index out of range, or of the other kind,
+    /// is ignored (GetFloat gives 0, IsTriggerSet false).
     void SetFloat(int parameter, float value);
     [[nodiscard]] float GetFloat(int parameter) const;
-    /// Triggers by index (a trigger parameter's index).
     void SetTrigger(int parameter);
     void ResetTrigger(int parameter);
     [[nodiscard]] bool IsTriggerSet(int parameter) const;
 
     [[nodiscard]] int CurrentState() const { return _state; }
+    /// The name of a state index; empty out of range.
     [[nodiscard]] const std::string& StateName(int state) const;
     /// Seconds into the current clip: wrapped on a looping clip, held at the end of one that does
     /// not loop.
@@ -82,6 +84,7 @@ public:
     [[nodiscard]] const AnimationDefinition& Definition() const { return _layout->Definition(); }
 
 private:
+    bool IsParameter(int parameter, AnimationParameterKind kind) const;
     bool IsReady(int transition, bool ignoreExitTime) const;
     /// The earliest exit time after now, before `limit`, of a transition that waits only for it.
     double NextExitTime(double limit, bool& found) const;

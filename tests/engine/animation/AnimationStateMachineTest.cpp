@@ -204,6 +204,21 @@ TEST_F(AnimationStateMachineTest, PlayJumpsAtOnceAndRestartsTheStateThatPlays) {
     EXPECT_EQ(machine.FindParameter("Sped"), -1);
 }
 
+TEST_F(AnimationStateMachineTest, IndicesOutOfRangeOrOfTheOtherKindAreIgnored) {
+    const int speed = Parameter("Speed");
+    const int attack = Parameter("Attack");
+    machine.SetTrigger(speed);
+    machine.SetFloat(attack, 5.f);
+    machine.SetFloat(-1, 5.f);
+    machine.SetTrigger(99);
+    EXPECT_EQ(machine.GetFloat(speed), 0.f);
+    EXPECT_FALSE(machine.IsTriggerSet(attack));
+    EXPECT_EQ(machine.GetFloat(99), 0.f);
+    EXPECT_EQ(machine.StateName(-1), "");
+    EXPECT_EQ(Step(0.1f), Strings{});
+    EXPECT_EQ(State(), "Idle");
+}
+
 struct EventCase {
     const char* name;
     const char* state;
