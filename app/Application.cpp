@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "engine/ads/AdService.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
@@ -27,6 +28,7 @@ engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
     engine::RegisterPhysicsTypes(types);
     engine::RegisterInputTypes(types);
     engine::RegisterCameraTypes(types);
+    engine::RegisterAnimationTypes(types);
     game::RegisterGameTypes(types);
     return types;
 }

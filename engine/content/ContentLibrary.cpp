@@ -224,6 +224,9 @@ ContentLibrary::AssetLookup ContentLibrary::LoadAsset(std::string_view reference
             }
         }
     }
+    if (found.empty() && asset.object != nullptr) {
+        asset.object->CheckFields(context);
+    }
     if (!found.empty() || asset.object == nullptr) {
         asset.problem = "asset '" + std::string(reference) + "' has errors (listed under " + path + ")";
         asset.errors = found;
