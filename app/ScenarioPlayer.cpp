@@ -40,11 +40,6 @@ std::string ScenarioPlayer::Where(const ScenarioScript& script, const ScenarioCo
 void ScenarioPlayer::RunInputCommand(const ScenarioCommand& command) {
     // Names and numbers were checked when the script was parsed.
     engine::InputSystem& input = _application.Input();
-    const auto& n = command.numbers;
-    const auto at = [&](std::size_t i) {
-        return glm::vec2(static_cast<float>(n[i]), static_cast<float>(n[i + 1]));
-    };
-    const auto finger = [&] { return static_cast<int>(n[0]); };
     switch (command.kind) {
         case ScenarioCommandKind::KeyDown:
             input.PressKey(*engine::FindKey(command.words[0]));
@@ -53,10 +48,10 @@ void ScenarioPlayer::RunInputCommand(const ScenarioCommand& command) {
             input.ReleaseKey(*engine::FindKey(command.words[0]));
             break;
         case ScenarioCommandKind::MouseMove:
-            input.MoveMouseBy(at(0));
+            input.MoveMouseBy(command.Point(0));
             break;
         case ScenarioCommandKind::MouseTo:
-            input.MoveMouseTo(at(0));
+            input.MoveMouseTo(command.Point(0));
             break;
         case ScenarioCommandKind::MouseDown:
             input.PressMouseButton(*engine::FindMouseButton(command.words[0]));
@@ -65,7 +60,7 @@ void ScenarioPlayer::RunInputCommand(const ScenarioCommand& command) {
             input.ReleaseMouseButton(*engine::FindMouseButton(command.words[0]));
             break;
         case ScenarioCommandKind::GamepadStick:
-            input.SetGamepadStick(*engine::FindGamepadStick(command.words[0]), at(0));
+            input.SetGamepadStick(*engine::FindGamepadStick(command.words[0]), command.Point(0));
             break;
         case ScenarioCommandKind::GamepadDown:
             input.PressGamepadButton(*engine::FindGamepadButton(command.words[0]));
@@ -74,13 +69,13 @@ void ScenarioPlayer::RunInputCommand(const ScenarioCommand& command) {
             input.ReleaseGamepadButton(*engine::FindGamepadButton(command.words[0]));
             break;
         case ScenarioCommandKind::TouchBegin:
-            input.BeginTouch(finger(), at(1));
+            input.BeginTouch(command.TouchId(), command.Point(1));
             break;
         case ScenarioCommandKind::TouchMove:
-            input.MoveTouch(finger(), at(1));
+            input.MoveTouch(command.TouchId(), command.Point(1));
             break;
         case ScenarioCommandKind::TouchEnd:
-            input.EndTouch(finger());
+            input.EndTouch(command.TouchId());
             break;
         default:
             break;

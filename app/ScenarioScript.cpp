@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -26,11 +27,12 @@ constexpr std::array<Argument, 1> SwitchOnly{Argument::Switch};
 constexpr std::array<Argument, 1> KeyOnly{Argument::Key};
 constexpr std::array<Argument, 2> TwoNumbers{Argument::Number, Argument::Number};
 constexpr std::array<Argument, 1> MouseButtonOnly{Argument::MouseButton};
-constexpr std::array<Argument, 3> StickThenTwoNumbers{Argument::GamepadStick, Argument::Number,
-                                                      Argument::Number};
+constexpr std::array<Argument, 3> StickThenTwoAxes{Argument::GamepadStick, Argument::StickAxis,
+                                                   Argument::StickAxis};
 constexpr std::array<Argument, 1> GamepadButtonOnly{Argument::GamepadButton};
-constexpr std::array<Argument, 3> ThreeNumbers{Argument::Number, Argument::Number, Argument::Number};
-constexpr std::array<Argument, 1> NumberOnly{Argument::Number};
+constexpr std::array<Argument, 3> TouchIdThenTwoNumbers{Argument::TouchId, Argument::Number,
+                                                        Argument::Number};
+constexpr std::array<Argument, 1> TouchIdOnly{Argument::TouchId};
 
 // Adding a command: a kind, a row here and, for a new argument kind, a case in ParseArgument.
 constexpr std::array CommandTable{
@@ -51,15 +53,17 @@ constexpr std::array CommandTable{
     ScenarioCommandSyntax{"mouse-to", TwoNumbers, ScenarioCommandKind::MouseTo, "mouse-to X Y"},
     ScenarioCommandSyntax{"mouse-down", MouseButtonOnly, ScenarioCommandKind::MouseDown, "mouse-down BUTTON"},
     ScenarioCommandSyntax{"mouse-up", MouseButtonOnly, ScenarioCommandKind::MouseUp, "mouse-up BUTTON"},
-    ScenarioCommandSyntax{"gamepad-stick", StickThenTwoNumbers, ScenarioCommandKind::GamepadStick,
+    ScenarioCommandSyntax{"gamepad-stick", StickThenTwoAxes, ScenarioCommandKind::GamepadStick,
                           "gamepad-stick left|right X Y"},
     ScenarioCommandSyntax{"gamepad-down", GamepadButtonOnly, ScenarioCommandKind::GamepadDown,
                           "gamepad-down BUTTON"},
     ScenarioCommandSyntax{"gamepad-up", GamepadButtonOnly, ScenarioCommandKind::GamepadUp,
                           "gamepad-up BUTTON"},
-    ScenarioCommandSyntax{"touch-begin", ThreeNumbers, ScenarioCommandKind::TouchBegin, "touch-begin ID X Y"},
-    ScenarioCommandSyntax{"touch-move", ThreeNumbers, ScenarioCommandKind::TouchMove, "touch-move ID X Y"},
-    ScenarioCommandSyntax{"touch-end", NumberOnly, ScenarioCommandKind::TouchEnd, "touch-end ID"},
+    ScenarioCommandSyntax{"touch-begin", TouchIdThenTwoNumbers, ScenarioCommandKind::TouchBegin,
+                          "touch-begin ID X Y"},
+    ScenarioCommandSyntax{"touch-move", TouchIdThenTwoNumbers, ScenarioCommandKind::TouchMove,
+                          "touch-move ID X Y"},
+    ScenarioCommandSyntax{"touch-end", TouchIdOnly, ScenarioCommandKind::TouchEnd, "touch-end ID"},
     ScenarioCommandSyntax{"pose", {}, ScenarioCommandKind::Pose, "pose"},
     ScenarioCommandSyntax{"load-scene", TextOnly, ScenarioCommandKind::LoadScene, "load-scene PATH"},
     ScenarioCommandSyntax{"focus", SwitchOnly, ScenarioCommandKind::Focus, "focus on|off"},
@@ -196,16 +200,45 @@ std::string ParseArgument(Argument argument, const ScenarioCommandSyntax& syntax
             }
             return {};
         }
-        case Argument::Number: {
+        case Argument::Number:
+        case Argument::StickAxis: {
+            // Pixels and deflections become floats for the input system, and a double beyond the
+            // largest float has no float to become.
+            constexpr double MaxPixels = 3.4e38;
+            static_assert(MaxPixels <= std::numeric_limits<float>::max());
+            const bool isAxis = argument == Argument::StickAxis;
+            const double limit = isAxis ? 1.0 : MaxPixels;
             const std::string_view word = cursor.AtEnd() ? std::string_view() : cursor.TakeWord();
             double number = 0.0;
             const char* end = word.data() + word.size();
             auto [stop, error] = std::from_chars(word.data(), end, number);
+            const bool outOfRange =
+                error == std::errc::result_out_of_range ||
+                (error == std::errc() && std::isfinite(number) && std::abs(number) > limit);
+            if (outOfRange && stop == end) {
+                return name +
+                       (isAxis ? " expects a deflection from -1 to 1, got "
+                               : " expects a number from -3.4e38 to 3.4e38, got ") +
+                       Quoted(word) + expectedForm;
+            }
             if (word.empty() || error != std::errc() || stop != end || !std::isfinite(number)) {
                 return name + " expects a number, got " +
                        (word.empty() ? std::string("nothing") : Quoted(word)) + expectedForm;
             }
             command.numbers.push_back(number);
+            return {};
+        }
+        case Argument::TouchId: {
+            const std::string_view word = cursor.AtEnd() ? std::string_view() : cursor.TakeWord();
+            int touchId = 0;
+            const char* end = word.data() + word.size();
+            auto [stop, error] = std::from_chars(word.data(), end, touchId);
+            if (word.empty() || error != std::errc() || stop != end || touchId < 0) {
+                return name + " expects a touch id, a whole number from 0 to " +
+                       std::to_string(std::numeric_limits<int>::max()) + ", got " +
+                       (word.empty() ? std::string("nothing") : Quoted(word)) + expectedForm;
+            }
+            command.numbers.push_back(touchId);
             return {};
         }
         case Argument::Key:
@@ -279,6 +312,14 @@ std::string Location(std::string_view fileName, int line) {
 }
 
 }  // namespace
+
+int ScenarioCommand::TouchId() const {
+    return static_cast<int>(numbers.at(0));
+}
+
+glm::vec2 ScenarioCommand::Point(std::size_t first) const {
+    return {static_cast<float>(numbers.at(first)), static_cast<float>(numbers.at(first + 1))};
+}
 
 std::span<const ScenarioCommandSyntax> ScenarioCommandTable() {
     return CommandTable;

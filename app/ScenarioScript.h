@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace app {
 
 /// What one line of a scenario script asks the runner to do.
@@ -44,7 +46,9 @@ enum class ScenarioArgumentKind {
     Seconds,        // a finite number >= 0, stored in `seconds`
     Text,           // the rest of the line, trimmed, or one double-quoted string; stored in `text`
     Switch,         // "on" or "off", stored in `flag`
-    Number,         // a finite number, appended to `numbers`
+    Number,         // a number of pixels from -3.4e38 to 3.4e38 (fits a float), appended to `numbers`
+    StickAxis,      // a stick deflection from -1 to 1, appended to `numbers`
+    TouchId,        // a finger: a whole number from 0 to the largest int, appended to `numbers`
     Key,            // a keyboard key name ("w", "leftCtrl"), appended to `words`
     MouseButton,    // "left", "right" or "middle", appended to `words`
     GamepadButton,  // a gamepad button name ("buttonSouth"), appended to `words`
@@ -60,6 +64,11 @@ struct ScenarioCommand {
     bool flag = false;  // an on/off argument
     std::vector<double> numbers;
     std::vector<std::string> words;
+
+    /// The finger of a touch command, `numbers[0]`, which the parser checked to be an int.
+    [[nodiscard]] int TouchId() const;
+    /// (`numbers[first]`, `numbers[first + 1]`), which the parser checked to fit a float.
+    [[nodiscard]] glm::vec2 Point(std::size_t first) const;
 
     bool operator==(const ScenarioCommand&) const = default;
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package Tiptoe needs to build, test and benchmark. Safe to run again:
+# Installs every Debian package Tiptoe needs to build, test, benchmark and fuzz (clang, with
+# libFuzzer and the sanitizer runtimes in libclang-rt-14-dev). Safe to run again:
 # packages already installed are left alone, and nothing runs when all of them are there.
 set -euo pipefail
 
@@ -7,6 +8,7 @@ readonly PACKAGES=(
     build-essential cmake g++ git clang-format
     nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
 )
 
 fail() {

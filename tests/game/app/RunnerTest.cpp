@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -66,12 +69,20 @@ TEST_F(RunnerTest, AFailedExpectationExitsWithOneAndSaysWhere) {
 }
 
 TEST_F(RunnerTest, ABadScriptIsRefusedBeforeTheRun) {
-    RunOptions options = Play();
-    options.scriptPath = Write("bad.tts", "wait soon\n").string();
-    EXPECT_EQ(Run(options), 2);
-    EXPECT_NE(err.str().find("bad.tts:1: 'wait' expects a number of seconds"), std::string::npos)
-        << err.str();
-    EXPECT_EQ(out.str(), "") << "nothing was played";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"wait soon\n", "bad.tts:1: 'wait' expects a number of seconds"},
+        // A finger beyond the range of int once reached the input system as undefined behaviour.
+        {"wait 1\ntouch-begin 99999999999 10 10\n", "bad.tts:2: 'touch-begin' expects a touch id"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        RunOptions options = Play();
+        options.mobile = true;
+        options.scriptPath = Write("bad.tts", text).string();
+        EXPECT_EQ(Run(options), 2);
+        EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "") << "nothing was played";
+    }
 }
 
 TEST_F(RunnerTest, CheckReportsEveryErrorOfABrokenFolder) {

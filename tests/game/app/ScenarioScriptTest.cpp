@@ -86,6 +86,10 @@ TEST(ScenarioScriptTest, ParsesDeviceCommandsWithTheirNamesAndNumbers) {
         {"gamepad-down buttonSouth", Kind::GamepadDown, {"buttonSouth"}, {}},
         {"touch-begin 0 100 50", Kind::TouchBegin, {}, {0, 100, 50}},
         {"touch-end 1", Kind::TouchEnd, {}, {1}},
+        {"touch-begin 2147483647 -3.4e38 3.4e38", Kind::TouchBegin, {}, {2147483647, -3.4e38, 3.4e38}},
+        {"touch-move 007 0.25 1e-30", Kind::TouchMove, {}, {7, 0.25, 1e-30}},
+        {"gamepad-stick left -1 1", Kind::GamepadStick, {"left"}, {-1, 1}},
+        {"mouse-move 1e30 -1e30", Kind::MouseMove, {}, {1e30, -1e30}},
         {"pose", Kind::Pose, {}, {}},
     };
     for (const DeviceLine& testCase : cases) {
@@ -97,6 +101,17 @@ TEST(ScenarioScriptTest, ParsesDeviceCommandsWithTheirNamesAndNumbers) {
         EXPECT_EQ(script.commands[0].words, testCase.words);
         EXPECT_EQ(script.commands[0].numbers, testCase.numbers);
     }
+}
+
+// The player hands these to the input system as an int and floats; the limits must convert.
+TEST(ScenarioScriptTest, TouchIdsAndPointsConvertAtTheirLimits) {
+    ScenarioScript script =
+        ParseScenario("touch-begin 2147483647 -3.4e38 3.4e38\nmouse-to 0.5 -2\n", "t.tts");
+    ASSERT_EQ(script.errors, std::vector<std::string>{});
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].TouchId(), 2147483647);
+    EXPECT_EQ(script.commands[0].Point(1), glm::vec2(-3.4e38f, 3.4e38f));
+    EXPECT_EQ(script.commands[1].Point(0), glm::vec2(0.5f, -2.f));
 }
 
 TEST(ScenarioScriptTest, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
@@ -182,6 +197,23 @@ TEST(ScenarioScriptTest, ReportsBadLinesWithWhatIsExpected) {
         {"gamepad-stick middle 0 1", {"'gamepad-stick' expects a gamepad stick", "'middle'"}},
         {"mouse-move 3", {"'mouse-move' expects a number, got nothing", "'mouse-move DX DY'"}},
         {"touch-begin 0 x 5", {"'touch-begin' expects a number, got 'x'"}},
+        {"touch-begin 99999999999 10 10",
+         {"'touch-begin' expects a touch id, a whole number from 0 to 2147483647, got '99999999999'",
+          "'touch-begin ID X Y'"}},
+        {"touch-move 2147483648 0 0", {"'touch-move' expects a touch id", "'2147483648'"}},
+        {"touch-end -1", {"'touch-end' expects a touch id", "'-1'", "'touch-end ID'"}},
+        {"touch-end 1.5", {"'touch-end' expects a touch id", "'1.5'"}},
+        {"touch-end 1e3", {"'touch-end' expects a touch id", "'1e3'"}},
+        {"touch-end nan", {"'touch-end' expects a touch id", "'nan'"}},
+        {"touch-end", {"'touch-end' expects a touch id", "got nothing"}},
+        {"touch-begin 0 10 inf", {"'touch-begin' expects a number, got 'inf'"}},
+        {"touch-begin 0 1e39 5", {"'touch-begin' expects a number from -3.4e38 to 3.4e38, got '1e39'"}},
+        {"mouse-to -3.5e38 0", {"'mouse-to' expects a number from -3.4e38 to 3.4e38, got '-3.5e38'"}},
+        {"mouse-move 0 -1e400", {"'mouse-move' expects a number from", "'-1e400'", "'mouse-move DX DY'"}},
+        {"mouse-move nan 0", {"'mouse-move' expects a number, got 'nan'"}},
+        {"gamepad-stick left 1.5 0", {"'gamepad-stick' expects a deflection from -1 to 1, got '1.5'"}},
+        {"gamepad-stick right 0 -1e400", {"'gamepad-stick' expects a deflection", "'-1e400'"}},
+        {"gamepad-stick right 0 -inf", {"'gamepad-stick' expects a number, got '-inf'"}},
         {"jump 3", {"unknown command 'jump'", "wait, expect, expect-not, until, end"}},
         {"Wait 1", {"unknown command 'Wait'"}},
     };

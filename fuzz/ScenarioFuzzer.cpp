@@ -1,0 +1,87 @@
+// Fuzzes the scenario-script parser: every error names the script and a line, and every command
+// that parses holds values the player can hand to the world as they are (the conversions are the
+// player's own, so the sanitizers see any value the parser let through out of range).
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/ScenarioScript.h"
+
+namespace {
+
+[[noreturn]] void Fail(const app::ScenarioCommand& command, const char* what) {
+    std::fprintf(stderr, "fuzz_scenario: line %d (%s): %s\n", command.line,
+                 std::string(app::ScenarioCommandName(command.kind)).c_str(), what);
+    std::abort();
+}
+
+void CheckPoint(const app::ScenarioCommand& command, std::size_t first) {
+    const glm::vec2 point = command.Point(first);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+        Fail(command, "a point that is no finite float");
+    }
+}
+
+void CheckCommand(const app::ScenarioCommand& command) {
+    using Kind = app::ScenarioCommandKind;
+    if (command.line < 1) {
+        Fail(command, "no line number");
+    }
+    if (!std::isfinite(command.seconds) || command.seconds < 0.0) {
+        Fail(command, "seconds that are not a finite number >= 0");
+    }
+    switch (command.kind) {
+        case Kind::Expect:
+        case Kind::ExpectNot:
+        case Kind::Until:
+        case Kind::AdsFailure:
+        case Kind::LoadScene:
+            if (command.text.empty()) {
+                Fail(command, "an empty text");
+            }
+            break;
+        case Kind::MouseMove:
+        case Kind::MouseTo:
+            CheckPoint(command, 0);
+            break;
+        case Kind::GamepadStick:
+            CheckPoint(command, 0);
+            if (std::abs(command.Point(0).x) > 1.f || std::abs(command.Point(0).y) > 1.f) {
+                Fail(command, "a stick deflection beyond 1");
+            }
+            break;
+        case Kind::TouchBegin:
+        case Kind::TouchMove:
+            CheckPoint(command, 1);
+            [[fallthrough]];
+        case Kind::TouchEnd:
+            if (command.TouchId() < 0 || command.numbers[0] != command.TouchId()) {
+                Fail(command, "a touch id that is not an int from 0");
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const app::ScenarioScript script = app::ParseScenario(text, "fuzz.tts");
+    for (const std::string& error : script.errors) {
+        if (!error.starts_with("fuzz.tts:")) {
+            std::fprintf(stderr, "fuzz_scenario: an error without its place: %s\n", error.c_str());
+            std::abort();
+        }
+    }
+    for (const app::ScenarioCommand& command : script.commands) {
+        CheckCommand(command);
+    }
+    return 0;
+}
