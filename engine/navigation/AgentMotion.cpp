@@ -49,6 +49,7 @@ void AgentMotion::SetPath(std::span<const glm::vec3> corners) {
     }
     _corners.assign(corners.begin(), corners.end());
     _next = 1;
+    UpdateLengthAfterNext();
     _arrived = false;
 }
 
@@ -68,11 +69,14 @@ float AgentMotion::RemainingDistance() const {
     if (_corners.empty()) {
         return 0.f;
     }
-    float distance = glm::distance(_position, _corners[_next]);
+    return glm::distance(_position, _corners[_next]) + _lengthAfterNext;
+}
+
+void AgentMotion::UpdateLengthAfterNext() {
+    _lengthAfterNext = 0.f;
     for (std::size_t i = _next + 1; i < _corners.size(); ++i) {
-        distance += glm::distance(_corners[i - 1], _corners[i]);
+        _lengthAfterNext += glm::distance(_corners[i - 1], _corners[i]);
     }
-    return distance;
 }
 
 glm::vec3 AgentMotion::PointAlongPath(float distance) const {
@@ -106,8 +110,12 @@ glm::vec3 AgentMotion::Step(float seconds, const Parameters& parameters) {
     if (following) {
         // Pass the corners this step reaches; the last one is never passed.
         const float reach = std::max(glm::length(_velocity) * seconds, Reached);
+        const std::size_t next = _next;
         while (_next + 1 < _corners.size() && glm::distance(_position, _corners[_next]) <= reach) {
             ++_next;
+        }
+        if (_next != next) {
+            UpdateLengthAfterNext();
         }
         toStop = RemainingDistance() - stopping;
         const glm::vec3 toCorner = _corners[_next] - _position;

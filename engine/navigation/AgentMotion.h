@@ -48,7 +48,7 @@ public:
     [[nodiscard]] bool HasPath() const { return !_corners.empty(); }
     /// The path's last corner (the position itself without a path).
     [[nodiscard]] glm::vec3 End() const { return _corners.empty() ? _position : _corners.back(); }
-    /// Metres along the path to its last corner; 0 without a path. Cost: O(corners left).
+    /// Metres along the path to its last corner; 0 without a path.
     [[nodiscard]] float RemainingDistance() const;
     /// Within the stopping distance of the end of its path, or without one.
     [[nodiscard]] bool Arrived() const { return _arrived; }
@@ -56,9 +56,12 @@ public:
 private:
     /// The point `distance` metres further along the path (its end when it is shorter).
     [[nodiscard]] glm::vec3 PointAlongPath(float distance) const;
+    /// Sums the path after the next corner; on a new path and when a corner is passed.
+    void UpdateLengthAfterNext();
 
     std::vector<glm::vec3> _corners;  // corners still ahead are _corners[_next..]
     std::size_t _next = 0;
+    float _lengthAfterNext = 0.f;  // metres of path from _corners[_next] to the end
     glm::vec3 _position{0.f};
     glm::vec3 _velocity{0.f};
     float _heading = 0.f;

@@ -486,4 +486,29 @@ NavLocation NavMesh::MoveAlongSurface(const NavLocation& from, glm::vec3 target)
     return NavLocation{_impl->Feet({moved[0], height, moved[2]}), ref};
 }
 
+bool NavMesh::Raycast(const NavLocation& from, glm::vec3 to, glm::vec3& hit) const {
+    if (!HasMesh() || !Finite(to) || !Finite(from.position) ||
+        !_impl->mesh->isValidPolyRef(static_cast<dtPolyRef>(from.polygon))) {
+        return false;
+    }
+    float t = 0.f;
+    float normal[3];
+    int crossed = 0;
+    if (dtStatusFailed(_impl->query->raycast(static_cast<dtPolyRef>(from.polygon), &from.position.x, &to.x,
+                                             &_impl->filter, &t, normal, _impl->path.data(), &crossed,
+                                             MaxPathPolygons)) ||
+        t > 1.f) {
+        return false;  // t is FLT_MAX when no edge is hit
+    }
+    glm::vec3 point = from.position + (to - from.position) * t;
+    if (crossed > 0) {
+        float height = point.y;
+        if (dtStatusSucceed(_impl->query->getPolyHeight(_impl->path[crossed - 1], &point.x, &height))) {
+            point.y = height;
+        }
+    }
+    hit = _impl->Feet(point);
+    return true;
+}
+
 }  // namespace engine

@@ -95,6 +95,11 @@ public:
     /// `from` comes back unchanged.
     [[nodiscard]] NavLocation MoveAlongSurface(const NavLocation& from, glm::vec3 target) const;
 
+    /// Walks a straight line over the mesh from `from` towards `to` (the x-z line; heights follow
+    /// the mesh). True when an edge of the mesh stops it first, with `hit` the point there; false
+    /// when nothing does (or on invalid input), `hit` unchanged. Cost: the polygons crossed.
+    bool Raycast(const NavLocation& from, glm::vec3 to, glm::vec3& hit) const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;

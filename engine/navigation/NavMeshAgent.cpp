@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 #include <string>
@@ -17,6 +18,7 @@ namespace {
 constexpr glm::vec3 Up{0.f, 1.f, 0.f};
 // Half extents across of the search for the mesh under an agent's object.
 constexpr float PlacementReach = 1.f;
+constexpr int BlockedFramesBeforeReplan = 3;
 
 bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -244,15 +246,23 @@ void NavMeshAgent::Step(float seconds) {
         }
         return;
     }
+    const glm::vec3 before = _motion.Position();
     const glm::vec3 proposal = _motion.Step(seconds, MotionParameters());
-    if (proposal != _motion.Position()) {
+    if (proposal != before) {
         _location = _system->Mesh().MoveAlongSurface(_location, proposal);
     }
     _motion.Commit(_location.position, seconds);
     WritePosition();
     WriteRotation();
-    if (_motion.Arrived() && _pathTruncated) {
-        // The path stopped at the corners that fitted: go on from here.
+    // Held back by the mesh's edge (drifting wide of a corner, the next corner is behind a
+    // wall): after a few such frames, plan again from here.
+    const float wanted = glm::distance(before, proposal);
+    _blockedFrames =
+        wanted > 0.f && glm::distance(before, _location.position) < 0.5f * wanted ? _blockedFrames + 1 : 0;
+    if ((_motion.Arrived() && _pathTruncated) ||
+        (_blockedFrames >= BlockedFramesBeforeReplan && !_motion.Arrived())) {
+        // Also when the path stopped at the corners that fitted: go on from here.
+        _blockedFrames = 0;
         _pathTruncated = false;
         const glm::vec3 destination = _destination;
         _motion.ClearPath();

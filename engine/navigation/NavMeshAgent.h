@@ -111,6 +111,7 @@ private:
     glm::vec3 _destination{0.f};
     glm::vec3 _written{0.f};  // the object position last written, to notice moves by code
     float _writtenHeading = 0.f;
+    int _blockedFrames = 0;  // frames in a row the mesh's edge held the agent back
     bool _destinationWaiting = false;
     bool _pathTruncated = false;
     bool _offMeshReported = false;

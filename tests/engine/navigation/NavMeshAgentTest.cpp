@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -38,6 +39,38 @@ TEST_F(NavigationFixture, AnAgentWalksThroughTheDoorwayToACheckPointOnTheFloor) 
     EXPECT_LT(Distance(agent, checkPoint), 0.01f);  // the feet on the floor, not a voxel above
     EXPECT_NEAR(longest, agent.Speed(), 0.01f);
     EXPECT_NEAR(agent.RemainingDistance(), 0.f, 0.01f);
+}
+
+TEST_F(NavigationFixture, SlowTurnersDriftWideOfCornersButStillArrive) {
+    House();
+    struct Case {
+        float speed;
+        float acceleration;
+    };
+    const Case cases[] = {{3.5f, 8.f}, {5.f, 1.5f}, {6.f, 0.7f}, {2.f, 60.f}};
+    std::vector<engine::NavMeshAgent*> agents;
+    for (const Case& c : cases) {
+        engine::NavMeshAgent& agent = Agent("Agent", {-5.f, 0.f, -3.f});
+        agent.SetSpeed(c.speed);
+        agent.SetAcceleration(c.acceleration);
+        agents.push_back(&agent);
+    }
+    Frames(1);
+    for (engine::NavMeshAgent* agent : agents) {
+        ASSERT_TRUE(agent->SetDestination({5.f, 0.f, -3.f}));
+    }
+    const bool arrived = RunUntil(60.f, [&] {
+        for (engine::NavMeshAgent* agent : agents) {
+            EXPECT_TRUE(navigation.IsOnMesh(agent->GetTransform().Position(), 1e-3f));
+        }
+        return std::all_of(agents.begin(), agents.end(), [](const engine::NavMeshAgent* agent) {
+            return Distance(*agent, {5.f, 0.f, -3.f}) < 0.01f && agent->Velocity() == glm::vec3(0.f);
+        });
+    });
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        EXPECT_LT(Distance(*agents[i], {5.f, 0.f, -3.f}), 0.01f) << "case " << i;
+    }
+    EXPECT_TRUE(arrived);
 }
 
 TEST_F(NavigationFixture, BaseOffsetRaisesTheObjectAboveItsFeet) {

@@ -146,6 +146,18 @@ TEST_F(NavMeshTest, MovingAlongTheSurfaceNeverEntersTheWall) {
     EXPECT_NEAR(at.position.y, 0.f, 1e-4f);
 }
 
+TEST_F(NavMeshTest, ARaycastStopsAtTheWallAndPassesTheDoorway) {
+    NavLocation from;
+    ASSERT_EQ(mesh.FindNearest({-5.f, 0.f, -2.f}, {1.f, 1.f, 1.f}, from), NavQueryStatus::Complete);
+    glm::vec3 hit{0.f};
+    ASSERT_TRUE(mesh.Raycast(from, {5.f, 0.f, -2.f}, hit));
+    EXPECT_NEAR(hit.x, -0.1f - 0.3f, 0.1f);
+    EXPECT_NEAR(hit.z, -2.f, 1e-3f);
+    EXPECT_NEAR(hit.y, 0.f, 1e-4f);
+    ASSERT_EQ(mesh.FindNearest({-5.f, 0.f, 2.75f}, {1.f, 1.f, 1.f}, from), NavQueryStatus::Complete);
+    EXPECT_FALSE(mesh.Raycast(from, {5.f, 0.f, 2.75f}, hit));
+}
+
 TEST(NavMeshBoxes, NothingIsWalkableInsideABox) {
     NavMeshBuildInput input;
     input.AddBox({0.f, -0.1f, 0.f}, {8.f, 0.1f, 8.f}, Identity, NavigationArea::Walkable);
