@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t PathCapacity = 256;
-constexpr float Reached = 1e-4f;  // metres: a corner this close is passed
+constexpr float Reached = 1e-4f;     // metres: a corner this close is passed
+constexpr float StopMargin = 1e-3f;  // metres
 
 float WrapDegrees(float degrees) {
     degrees = std::fmod(degrees, 360.f);
@@ -100,7 +101,9 @@ glm::vec3 AgentMotion::Step(float seconds, const Parameters& parameters) {
     }
     const float speed = std::max(parameters.speed, 0.f);
     const float acceleration = std::max(parameters.acceleration, 0.f);
-    const float stopping = std::max(parameters.stoppingDistance, 0.f);
+    // A millimetre inside a stopping distance, so that "within the stopping distance" holds at rest
+    // whatever the rounding.
+    const float stopping = std::max(parameters.stoppingDistance - StopMargin, 0.f);
     const float maxChange = acceleration * seconds;
 
     glm::vec3 desired(0.f);

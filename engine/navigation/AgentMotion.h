@@ -18,7 +18,7 @@ public:
         float speed = 3.5f;            ///< top speed, metres per second
         float acceleration = 8.f;      ///< metres per second squared, also when braking
         float angularSpeed = 120.f;    ///< turning of the heading, degrees per second
-        float stoppingDistance = 0.f;  ///< metres along the path short of the last corner
+        float stoppingDistance = 0.f;  ///< metres along the path short of the last corner (a mm less)
     };
 
     AgentMotion();

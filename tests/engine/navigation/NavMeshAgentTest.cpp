@@ -143,6 +143,7 @@ TEST_F(NavigationFixture, TheStoppingDistanceHoldsTheAgentShortOfItsDestination)
     Frames(2);
     ASSERT_TRUE(RunUntil(10.f, [&] { return agent.Velocity() == glm::vec3(0.f); }));
     EXPECT_NEAR(Distance(agent, {-2.f, 0.f, -3.f}), 1.5f, 0.01f);
+    EXPECT_LE(Distance(agent, {-2.f, 0.f, -3.f}), 1.5f);  // a catch test at this distance holds
     EXPECT_NEAR(agent.RemainingDistance(), 1.5f, 0.01f);
 }
 
