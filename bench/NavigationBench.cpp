@@ -235,8 +235,9 @@ void BM_RawDetourFindPath(benchmark::State& state) {
 }
 BENCHMARK(BM_RawDetourFindPath)->Arg(4)->Arg(16)->Arg(64)->Arg(256);
 
-// A frame of the world with this many agents walking across a house of 64 rooms.
-void BM_NavigationAgentsStep(benchmark::State& state) {
+// A frame of the world with this many agents in a house of 64 rooms, walking across it or (with
+// `walking` false) standing: the difference is the cost of the moves.
+void AgentsFrame(benchmark::State& state, bool walking) {
     engine::TypeRegistry types;
     engine::World world{types, 1};
     auto& navigation = world.AddModule<engine::NavigationSystem>(world);
@@ -260,7 +261,9 @@ void BM_NavigationAgentsStep(benchmark::State& state) {
     const glm::vec3 far{side * RoomSize - 1.f, 0.f, side * RoomSize - 1.f};
     for (engine::NavMeshAgent* agent : agents) {
         agent->SetSpeed(0.5f);
-        agent->SetDestination(far);
+        if (walking) {
+            agent->SetDestination(far);
+        }
     }
     for (auto _ : state) {
         world.Step(1.f / 60.f);
@@ -268,7 +271,16 @@ void BM_NavigationAgentsStep(benchmark::State& state) {
     benchmark::DoNotOptimize(navigation.HasMesh());
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+void BM_NavigationAgentsStep(benchmark::State& state) {
+    AgentsFrame(state, true);
+}
 BENCHMARK(BM_NavigationAgentsStep)->Arg(100)->Arg(1000)->Arg(10000);
+
+void BM_NavigationAgentsAtRest(benchmark::State& state) {
+    AgentsFrame(state, false);
+}
+BENCHMARK(BM_NavigationAgentsAtRest)->Arg(100)->Arg(1000)->Arg(10000);
 
 // The same moves with raw Detour: each agent slides along the surface and takes the floor height.
 void BM_RawDetourAgentsStep(benchmark::State& state) {

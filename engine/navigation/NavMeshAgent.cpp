@@ -24,10 +24,6 @@ bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-float NonNegative(float value) {
-    return std::isfinite(value) && value > 0.f ? value : 0.f;
-}
-
 std::string Format(glm::vec3 v) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
@@ -57,36 +53,65 @@ void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& type) {
 }
 
 AgentMotion::Parameters NavMeshAgent::MotionParameters() const {
-    return AgentMotion::Parameters{NonNegative(_speed), NonNegative(_acceleration),
-                                   NonNegative(_angularSpeed), NonNegative(_stoppingDistance)};
+    return AgentMotion::Parameters{_speed, _acceleration, _angularSpeed, _stoppingDistance};
+}
+
+bool NavMeshAgent::Accept(float value, const char* name, Limit limit) const {
+    const bool fine =
+        std::isfinite(value) && (limit == Limit::Finite || (limit == Limit::NotNegative && value >= 0.f) ||
+                                 (limit == Limit::Positive && value > 0.f));
+    if (!fine) {
+        const char* expected = limit == Limit::Finite        ? "a number"
+                               : limit == Limit::NotNegative ? "a number, 0 or more"
+                                                             : "a number above 0";
+        GetWorld().Log().Error("NavMeshAgent on '" + GetGameObject().Name() + "': " + name + " " +
+                               std::to_string(value) + " refused; it must be " + expected);
+    }
+    return fine;
+}
+
+void NavMeshAgent::Awake() {
+    // Content values out of range are reported and replaced by the default values.
+    const auto check = [&](float& field, float fallback, const char* name, Limit limit) {
+        if (!Accept(field, name, limit)) {
+            field = fallback;
+        }
+    };
+    check(_speed, DefaultSpeed, "speed", Limit::NotNegative);
+    check(_acceleration, DefaultAcceleration, "acceleration", Limit::NotNegative);
+    check(_angularSpeed, DefaultAngularSpeed, "angularSpeed", Limit::NotNegative);
+    check(_stoppingDistance, 0.f, "stoppingDistance", Limit::NotNegative);
+    check(_baseOffset, 0.f, "baseOffset", Limit::Finite);
+    check(_radius, DefaultRadius, "radius", Limit::Positive);
+    check(_height, DefaultHeight, "height", Limit::Positive);
 }
 
 void NavMeshAgent::SetSpeed(float speed) {
-    if (std::isfinite(speed)) {
+    if (Accept(speed, "speed", Limit::NotNegative)) {
         _speed = speed;
     }
 }
 
 void NavMeshAgent::SetAcceleration(float acceleration) {
-    if (std::isfinite(acceleration)) {
+    if (Accept(acceleration, "acceleration", Limit::NotNegative)) {
         _acceleration = acceleration;
     }
 }
 
 void NavMeshAgent::SetAngularSpeed(float degreesPerSecond) {
-    if (std::isfinite(degreesPerSecond)) {
+    if (Accept(degreesPerSecond, "angularSpeed", Limit::NotNegative)) {
         _angularSpeed = degreesPerSecond;
     }
 }
 
 void NavMeshAgent::SetStoppingDistance(float metres) {
-    if (std::isfinite(metres)) {
+    if (Accept(metres, "stoppingDistance", Limit::NotNegative)) {
         _stoppingDistance = metres;
     }
 }
 
 void NavMeshAgent::SetBaseOffset(float metres) {
-    if (!std::isfinite(metres)) {
+    if (!Accept(metres, "baseOffset", Limit::Finite)) {
         return;
     }
     if (_location.IsValid() && MovedByCode()) {

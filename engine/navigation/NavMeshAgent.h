@@ -29,11 +29,18 @@ class TypeBuilder;
 ///   logged once per scene, the second once per agent.
 class NavMeshAgent final : public Component {
 public:
+    static constexpr float DefaultSpeed = 3.5f;
+    static constexpr float DefaultAcceleration = 8.f;
+    static constexpr float DefaultAngularSpeed = 120.f;
+    static constexpr float DefaultRadius = 0.5f;
+    static constexpr float DefaultHeight = 2.f;
+
     NavMeshAgent();
     ~NavMeshAgent() override;
 
-    // Settings ------------------------------------------------------------------------------------
-    /// Top speed, metres per second (negative counts as 0).
+    // Settings: a value out of range (negative, not finite) is logged and refused; from content it
+    // is logged when the agent is created, and the default is used.
+    /// Top speed, metres per second.
     [[nodiscard]] float Speed() const { return _speed; }
     void SetSpeed(float speed);
     /// Metres per second squared, speeding up and braking.
@@ -79,6 +86,7 @@ public:
     static void Reflect(TypeBuilder<NavMeshAgent>& type);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -96,18 +104,21 @@ private:
     void WriteRotation();
     [[nodiscard]] bool MovedByCode() const;
     [[nodiscard]] AgentMotion::Parameters MotionParameters() const;
+    enum class Limit { Finite, NotNegative, Positive };
+    /// Whether `value` is within `limit`; logs an error naming the setting when not.
+    bool Accept(float value, const char* name, Limit limit) const;
 
     NavigationSystem* _system = nullptr;
     AgentMotion _motion;
     NavLocation _location;
-    // Serialised settings; negative or non-finite values count as 0 where they are used.
-    float _speed = 3.5f;
-    float _acceleration = 8.f;
-    float _angularSpeed = 120.f;
+    // Serialised settings, checked in Awake.
+    float _speed = DefaultSpeed;
+    float _acceleration = DefaultAcceleration;
+    float _angularSpeed = DefaultAngularSpeed;
     float _stoppingDistance = 0.f;
     float _baseOffset = 0.f;
-    float _radius = 0.5f;
-    float _height = 2.f;
+    float _radius = DefaultRadius;
+    float _height = DefaultHeight;
     glm::vec3 _destination{0.f};
     glm::vec3 _written{0.f};  // the object position last written, to notice moves by code
     float _writtenHeading = 0.f;

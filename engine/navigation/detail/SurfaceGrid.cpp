@@ -30,8 +30,10 @@ void SurfaceGrid::Build(const std::vector<glm::vec3>& vertices, const std::vecto
     glm::vec3 low(INFINITY), high(-INFINITY);
     _triangles.reserve(walkable.size());
     for (int triangle : walkable) {
-        const Triangle t{vertices[indices[triangle * 3]], vertices[indices[triangle * 3 + 1]],
-                         vertices[indices[triangle * 3 + 2]]};
+        Triangle t{vertices[indices[triangle * 3]], vertices[indices[triangle * 3 + 1]],
+                   vertices[indices[triangle * 3 + 2]]};
+        const float d = (t.b.z - t.c.z) * (t.a.x - t.c.x) + (t.c.x - t.b.x) * (t.a.z - t.c.z);
+        t.inverseArea = std::abs(d) < 1e-12f ? 0.f : 1.f / d;
         _triangles.push_back(t);
         low = glm::min(low, glm::min(t.a, glm::min(t.b, t.c)));
         high = glm::max(high, glm::max(t.a, glm::max(t.b, t.c)));
@@ -99,13 +101,12 @@ std::optional<float> SurfaceGrid::HeightAt(float x, float z, float low, float hi
     std::optional<float> best;
     for (int i = _cellStart[cell]; i < _cellStart[cell + 1]; ++i) {
         const Triangle& t = _triangles[_cellTriangles[i]];
-        // Barycentric coordinates in the x-z plane.
-        const float d = (t.b.z - t.c.z) * (t.a.x - t.c.x) + (t.c.x - t.b.x) * (t.a.z - t.c.z);
-        if (std::abs(d) < 1e-12f) {
-            continue;  // seen edge-on from above: a wall
+        if (t.inverseArea == 0.f) {
+            continue;  // seen edge-on from above
         }
-        const float u = ((t.b.z - t.c.z) * (x - t.c.x) + (t.c.x - t.b.x) * (z - t.c.z)) / d;
-        const float v = ((t.c.z - t.a.z) * (x - t.c.x) + (t.a.x - t.c.x) * (z - t.c.z)) / d;
+        // Barycentric coordinates in the x-z plane.
+        const float u = ((t.b.z - t.c.z) * (x - t.c.x) + (t.c.x - t.b.x) * (z - t.c.z)) * t.inverseArea;
+        const float v = ((t.c.z - t.a.z) * (x - t.c.x) + (t.a.x - t.c.x) * (z - t.c.z)) * t.inverseArea;
         const float w = 1.f - u - v;
         if (u < -EdgeTolerance || v < -EdgeTolerance || w < -EdgeTolerance) {
             continue;

@@ -23,6 +23,7 @@ public:
 private:
     struct Triangle {
         glm::vec3 a, b, c;
+        float inverseArea = 0.f;  // 1 / (twice the signed x-z area); 0 for a triangle seen edge-on
     };
     std::vector<Triangle> _triangles;
     std::vector<int> _cellStart;  // per cell, the first entry in _cellTriangles; one extra at the end

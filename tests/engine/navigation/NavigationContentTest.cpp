@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
 #include <vector>
@@ -117,6 +119,32 @@ TEST(NavigationContent, BadNavigationValuesAreContentErrors) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].pointer, "/objects/0/components/0/fields/navigation");
     EXPECT_NE(errors[0].reason.find("Walkable"), std::string::npos) << errors[0].reason;
+}
+
+TEST(NavigationContent, AgentSettingsOutOfRangeAreReportedAndReplaced) {
+    content_test::TempContent files;
+    files.Write("project.json", R"({"kind": "project", "firstScene": "scenes/room.json"})");
+    files.Write("scenes/room.json", R"({"kind": "scene", "objects": [
+      {"id": "dad", "components": [{"type": "NavMeshAgent",
+                                    "fields": {"speed": -2, "stoppingDistance": -1, "radius": 0}}]}]})");
+    NavigationContent run(files.Dir());
+    ASSERT_TRUE(run.content.LoadScene("scenes/room.json"));
+    auto* agent = run.Find("dad")->GetComponent<engine::NavMeshAgent>();
+    EXPECT_FLOAT_EQ(agent->Speed(), engine::NavMeshAgent::DefaultSpeed);
+    EXPECT_FLOAT_EQ(agent->StoppingDistance(), 0.f);
+    EXPECT_FLOAT_EQ(agent->Radius(), engine::NavMeshAgent::DefaultRadius);
+    EXPECT_EQ(run.world.Log().ErrorCount(), 3u);
+    agent->SetAcceleration(NAN);
+    EXPECT_FLOAT_EQ(agent->Acceleration(), engine::NavMeshAgent::DefaultAcceleration);
+    EXPECT_EQ(run.world.Log().ErrorCount(), 4u);
+    const auto& lines = run.world.GetTrace().Lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) {
+                               return line.find(
+                                          "NavMeshAgent on 'dad': speed -2.000000 refused; it must be a "
+                                          "number, 0 or more") != std::string::npos;
+                           }),
+              lines.end());
 }
 
 }  // namespace
