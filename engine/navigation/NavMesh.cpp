@@ -64,6 +64,17 @@ bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+/// Whether one of the box's axes stands vertical, so that it is a prism over its x-z outline.
+bool IsUpright(const NavMeshBuildInput::Box& box) {
+    for (const glm::vec3& axis :
+         {glm::vec3{1.f, 0.f, 0.f}, glm::vec3{0.f, 1.f, 0.f}, glm::vec3{0.f, 0.f, 1.f}}) {
+        if (std::abs((box.rotation * axis).y) > 0.99999f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The x-z outline of a box (convex hull of its corners), for marking its inside.
 int BoxFootprint(const NavMeshBuildInput::Box& box, std::array<float, 8 * 3>& out) {
     std::array<glm::vec3, 8> points;
@@ -264,9 +275,13 @@ NavMeshBuildResult NavMesh::Build(const NavMeshBuildInput& input, const NavMeshS
         return failed("compacting the voxel grid");
     }
     solid.reset();
-    // Nothing is walkable inside a box: its bottom face would otherwise merge with the floor under
-    // it. Walkable boxes keep their top (marked up to half a voxel below it); obstacles lose it too.
+    // Nothing is walkable inside an upright box: its bottom face would otherwise merge with the floor
+    // under it. Walkable boxes keep their top (marked up to half a voxel below it); obstacles lose it
+    // too. Tilted boxes are left to the rasterizer: thin ones (ramps) have no inside to speak of.
     for (const NavMeshBuildInput::Box& box : input.Boxes()) {
+        if (!IsUpright(box)) {
+            continue;  // a tilted box (a ramp) is no prism: its outline would blank the slope itself
+        }
         std::array<float, 8 * 3> outline{};
         const int corners = BoxFootprint(box, outline);
         if (corners < 3) {

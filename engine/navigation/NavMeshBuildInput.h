@@ -23,8 +23,9 @@ public:
     /// Adds one triangle. Walkable triangles count where they face up within the slope limit.
     /// An area of None adds nothing.
     void AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, NavigationArea area);
-    /// Adds a solid box (12 triangles, faces outward). Nothing is walkable inside a box; a walkable
-    /// box is walkable on top, an obstacle nowhere. Negative half extents count as their size.
+    /// Adds a solid box (12 triangles, faces outward). A walkable box is walkable on top, an obstacle
+    /// nowhere; nothing is walkable inside a box that stands upright (one axis vertical). Negative
+    /// half extents count as their size.
     void AddBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, NavigationArea area);
     void Clear();
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuildInput.h"
@@ -185,6 +188,57 @@ TEST(NavMeshBoxes, ARotatedWallBlocksAlongItsLength) {
     ASSERT_TRUE(mesh.Build(input, {}).built);
     EXPECT_FALSE(mesh.IsOnMesh({1.f, 0.f, 1.f}, 0.2f));  // on the wall's diagonal
     EXPECT_TRUE(mesh.IsOnMesh({1.f, 0.f, -1.f}, 0.05f));
+}
+
+TEST(NavMeshClimb, StepsUpToTheClimbAreWalkedAndHigherOnesAreNot) {
+    struct Case {
+        float stepHeight;
+        NavQueryStatus expected;
+    };
+    // The default climb is 0.3 m.
+    const Case cases[] = {
+        {0.2f, NavQueryStatus::Complete}, {0.3f, NavQueryStatus::Complete}, {0.6f, NavQueryStatus::Partial}};
+    for (const Case& c : cases) {
+        NavMeshBuildInput input;
+        input.AddBox({0.f, -0.1f, 0.f}, {5.f, 0.1f, 3.f}, Identity, NavigationArea::Walkable);
+        input.AddBox({3.f, c.stepHeight / 2.f, 0.f}, {2.f, c.stepHeight / 2.f, 3.f}, Identity,
+                     NavigationArea::Walkable);
+        NavMesh mesh;
+        ASSERT_TRUE(mesh.Build(input, {}).built);
+        std::array<glm::vec3, 16> corners{};
+        const engine::NavPath path =
+            mesh.FindPath(glm::vec3{-4.f, 0.f, 0.f}, {3.f, c.stepHeight, 0.f}, corners);
+        EXPECT_EQ(path.status, c.expected) << c.stepHeight;
+        if (c.expected == NavQueryStatus::Complete) {
+            EXPECT_NEAR(corners[path.cornerCount - 1].y, c.stepHeight, 1e-4f) << c.stepHeight;
+        }
+    }
+}
+
+TEST(NavMeshClimb, RampsUpToTheSlopeAreWalkedAtTheirHeight) {
+    struct Case {
+        float degrees;
+        bool walkable;
+    };
+    const Case cases[] = {{20.f, true}, {40.f, true}, {60.f, false}};
+    for (const Case& c : cases) {
+        NavMeshBuildInput input;
+        // A thin ramp tilted about z, rising towards +x, its top surface through the origin.
+        const glm::quat tilt = glm::angleAxis(glm::radians(c.degrees), glm::vec3{0.f, 0.f, 1.f});
+        input.AddBox(tilt * glm::vec3{0.f, -0.05f, 0.f}, {4.f, 0.05f, 2.f}, tilt, NavigationArea::Walkable);
+        NavMesh mesh;
+        const engine::NavMeshBuildResult result = mesh.Build(input, {});
+        EXPECT_EQ(result.built, c.walkable) << c.degrees;
+        if (!c.walkable) {
+            continue;
+        }
+        const float slope = std::tan(glm::radians(c.degrees));
+        for (const float x : {-1.f, 0.f, 1.5f}) {
+            NavLocation at;
+            ASSERT_EQ(mesh.FindNearest({x, x * slope, 0.f}, {0.5f, 1.f, 0.5f}, at), NavQueryStatus::Complete);
+            EXPECT_NEAR(at.position.y, at.position.x * slope, 1e-3f) << c.degrees << " at " << x;
+        }
+    }
 }
 
 TEST(NavMeshBuild, FailuresSayWhy) {
