@@ -12,7 +12,8 @@ namespace engine {
 
 class NavMeshBuildInput;
 
-/// A point on the navigation mesh and the polygon it lies in (0: none).
+/// A point on the navigation mesh and the polygon it lies in (0: none). Valid until the mesh is
+/// built again or cleared.
 struct NavLocation {
     glm::vec3 position{0.f};
     std::uint64_t polygon = 0;
