@@ -7,12 +7,15 @@
 #include "engine/camera/CameraTypes.h"
 #include "engine/content/ContentManager.h"
 #include "engine/content/EngineTypes.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/device/Cursor.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/input/ControlMapContent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiInputModule.h"
@@ -26,6 +29,7 @@ engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
     engine::RegisterAudioTypes(types);
     engine::RegisterUiTypes(types);
     engine::RegisterPhysicsTypes(types);
+    engine::RegisterNavigationTypes(types);
     engine::RegisterInputTypes(types);
     engine::RegisterCameraTypes(types);
     engine::RegisterAnimationTypes(types);
@@ -44,12 +48,18 @@ Application::Application(const ApplicationSettings& settings)
     _world->AddModule<engine::Cursor>(_world->GetTrace());
     _input = &_world->AddModule<engine::InputSystem>(_world->Time(), _world->Log());
     _world->AddModule<engine::UiInputModule>(*_world);  // after the input system: reads this frame's touches
+    // Before the physics world, so that trigger contacts see the agents' moves of the same frame.
+    engine::NavigationSystem& navigation = _world->AddModule<engine::NavigationSystem>(*_world);
     _world->AddModule<engine::PhysicsWorld>(*_world);
     engine::AudioSystem& audio = _world->AddModule<engine::AudioSystem>(*_world);
     audio.ExposeParameter("Music");
     audio.ExposeParameter("Sounds");
     _world->AddModule<engine::AdService>(*_world);
     _content = &_world->AddModule<engine::ContentManager>(*_world, _library);
+    std::vector<engine::ContentError> projectErrors;  // logged when the first scene is asked for
+    if (const auto project = engine::ProjectSettings::Load(_library, _types, projectErrors)) {
+        navigation.SetSettings(project->navigation);
+    }
     RegisterControlMaps();
 }
 

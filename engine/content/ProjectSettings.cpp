@@ -9,6 +9,7 @@ namespace engine {
 
 void ProjectSettings::Reflect(RecordBuilder<ProjectSettings>& record) {
     record.Field("firstScene", &ProjectSettings::firstScene);
+    record.Field("navigation", &ProjectSettings::navigation);
 }
 
 std::optional<ProjectSettings> ProjectSettings::Load(const ContentLibrary& library, const TypeRegistry& types,
@@ -27,6 +28,9 @@ std::optional<ProjectSettings> ProjectSettings::Load(const ContentLibrary& libra
     FieldCodec<ProjectSettings>::Read(settingsOnly, settings, context);
     if (settings.firstScene.Empty() && errors.size() == errorsBefore) {
         context.ErrorAt("/firstScene", "the project needs its \"firstScene\": the content path of a scene");
+    }
+    for (const NavMeshSettings::Problem& problem : settings.navigation.Problems()) {
+        context.ErrorAt("/navigation/" + problem.field, problem.message);
     }
     if (errors.size() != errorsBefore) {
         return std::nullopt;

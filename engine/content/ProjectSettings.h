@@ -5,6 +5,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneRef.h"
+#include "engine/navigation/NavMeshSettings.h"
 
 namespace engine {
 
@@ -14,12 +15,14 @@ template <class R>
 class RecordBuilder;
 
 /// The project file at the content root, project.json:
-/// {"kind": "project", "firstScene": "scenes/first.json"}.
+/// {"kind": "project", "firstScene": "scenes/first.json", "navigation": {"agentRadius": 0.3}}.
 struct ProjectSettings {
     static constexpr const char* Path = "project.json";
 
     /// The scene the run starts with; required.
     SceneRef firstScene;
+    /// The agent and voxel grid of every navigation mesh; optional, as is each of its fields.
+    NavMeshSettings navigation;
 
     static void Reflect(RecordBuilder<ProjectSettings>& record);
     /// Reads and checks project.json; nullopt with the problems appended to `errors`.

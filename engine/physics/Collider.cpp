@@ -18,6 +18,7 @@ Collider::~Collider() {
 
 void Collider::Reflect(TypeBuilder<Collider>& type) {
     type.Field("center", &Collider::_center);
+    type.Field("navigation", &Collider::_navigation);
 }
 
 void Collider::SetIsTrigger(bool isTrigger) {

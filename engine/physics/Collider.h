@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/navigation/NavigationArea.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -48,6 +49,11 @@ public:
     /// on an object (or below an object) with an enabled KinematicBody.
     [[nodiscard]] bool IsMovingBody() const;
 
+    /// What the collider gives the navigation mesh built when its scene loads (content field
+    /// "navigation"); read at that build only.
+    [[nodiscard]] NavigationArea Navigation() const { return _navigation; }
+    void SetNavigation(NavigationArea area) { _navigation = area; }
+
     /// The shape in local space, as the physics world builds it.
     [[nodiscard]] virtual ColliderShape LocalShape() const = 0;
 
@@ -79,6 +85,7 @@ private:
     PhysicsWorld* _physics = nullptr;       // the world this collider is registered with
     detail::ColliderBody* _body = nullptr;  // owned by _physics
     glm::vec3 _center{0.f};
+    NavigationArea _navigation = NavigationArea::None;
     bool _isTrigger = false;
     bool _missingWorldReported = false;
 };
