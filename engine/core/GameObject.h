@@ -26,7 +26,13 @@ public:
     [[nodiscard]] Scene* GetScene() const { return _scene; }
 
     [[nodiscard]] int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    /// Sets the layer; the transform's watchers hear of a change.
+    void SetLayer(int layer) {
+        if (layer != _layer) {
+            _layer = layer;
+            _transform.TellWatchers(false);
+        }
+    }
     [[nodiscard]] const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
 

@@ -9,6 +9,7 @@ namespace engine {
 
 void Transform::SetLocalRotation(glm::quat rotation) {
     _localRotation = glm::normalize(rotation);
+    Changed();
 }
 
 glm::vec3 Transform::LocalEulerAngles() const {
@@ -17,6 +18,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
     _localRotation = math::FromEuler(degrees);
+    Changed();
 }
 
 glm::vec3 Transform::Position() const {
@@ -25,6 +27,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(glm::vec3 position) {
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 glm::quat Transform::Rotation() const {
@@ -34,6 +37,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(glm::quat rotation) {
     rotation = glm::normalize(rotation);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation;
+    Changed();
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -73,6 +77,7 @@ void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 worldUp) {
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
     _localRotation = glm::normalize(_localRotation * math::FromEuler(eulerDegrees));
+    Changed();
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
@@ -128,6 +133,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
             _localScale[axis] = parentScale[axis] != 0.f ? worldScale[axis] / parentScale[axis] : 0.f;
         }
     }
+    Changed(true);
     return true;
 }
 
@@ -146,6 +152,26 @@ Transform& Transform::Root() {
         t = t->_parent;
     }
     return *t;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    const auto at = std::find(_watchers.begin(), _watchers.end(), &watcher);
+    if (at != _watchers.end()) {
+        _watchers.erase(at);
+    }
+}
+
+void Transform::Changed(bool reparented) {
+    TellWatchers(reparented);
+    for (Transform* child : _children) {
+        child->Changed(reparented);
+    }
+}
+
+void Transform::TellWatchers(bool reparented) {
+    for (TransformWatcher* watcher : _watchers) {
+        watcher->OnTransformChanged(*this, reparented);
+    }
 }
 
 void Transform::DetachFromParent() {

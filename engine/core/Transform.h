@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace engine {
 
@@ -21,13 +22,19 @@ public:
 
     // Local pose, relative to the parent.
     [[nodiscard]] glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 position) { _localPosition = position; }
+    void SetLocalPosition(glm::vec3 position) {
+        _localPosition = position;
+        Changed();
+    }
     [[nodiscard]] glm::quat LocalRotation() const { return _localRotation; }
     void SetLocalRotation(glm::quat rotation);
     [[nodiscard]] glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     [[nodiscard]] glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(glm::vec3 scale) { _localScale = scale; }
+    void SetLocalScale(glm::vec3 scale) {
+        _localScale = scale;
+        Changed();
+    }
 
     // World pose.
     [[nodiscard]] glm::vec3 Position() const;
@@ -68,11 +75,24 @@ public:
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
     [[nodiscard]] Transform& Root();
 
+    // Watchers. Each setter above (and SetParent) tells the watchers of this transform and of every
+    // transform below it, so a setter costs O(transforms below); what nobody moves costs nothing.
+    /// Starts telling `watcher` of changes; adding one twice tells it twice. It must be removed
+    /// before it goes away, or this transform goes away first.
+    void AddWatcher(TransformWatcher& watcher) { _watchers.push_back(&watcher); }
+    /// Stops telling `watcher` (one registration). Cost: O(watchers of this transform).
+    void RemoveWatcher(TransformWatcher& watcher);
+
     [[nodiscard]] std::string TypeName() const override { return "Transform"; }
 
 private:
     friend class World;
+    friend class GameObject;
     void DetachFromParent();
+    /// Tells the watchers of this transform and of the ones below it.
+    void Changed(bool reparented = false);
+    /// Tells the watchers of this transform only (the object's layer is not inherited).
+    void TellWatchers(bool reparented);
 
     GameObject& _gameObject;
     glm::vec3 _localPosition{0.f};
@@ -80,6 +100,7 @@ private:
     glm::vec3 _localScale{1.f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::vector<TransformWatcher*> _watchers;
 };
 
 }  // namespace engine

@@ -7,14 +7,14 @@ namespace engine {
 
 void KinematicBody::OnEnable() {
     if (PhysicsWorld* physics = GetWorld().FindModule<PhysicsWorld>()) {
-        physics->RefreshMovingBodies(nullptr);
+        physics->RefreshMovingBodies(GetTransform(), nullptr);
     }
 }
 
 void KinematicBody::OnDisable() {
     // Still counted as enabled while its destruction runs OnDisable: name it as leaving.
     if (PhysicsWorld* physics = GetWorld().FindModule<PhysicsWorld>()) {
-        physics->RefreshMovingBodies(this);
+        physics->RefreshMovingBodies(GetTransform(), this);
     }
 }
 

@@ -8,8 +8,8 @@ namespace engine {
 /// volumes report them entering and leaving. Put it on things that move through the level and
 /// should be noticed, such as a navigation-driven character. Colliders without one (walls, doors,
 /// furniture) are static for triggers, however they are moved. A CharacterController is a moving
-/// body by itself. A collider re-parented under or away from a body follows when it or the body
-/// is next switched on.
+/// body by itself. A collider re-parented under or away from a body follows at the next physics
+/// phase (or SyncTransforms).
 class KinematicBody final : public Component {
 protected:
     void OnEnable() override;

@@ -47,6 +47,7 @@ PhysicsWorld::PhysicsWorld(World& world)
       _contacts(std::make_unique<detail::TriggerContacts>()) {
     _layerMatrix.fill(AllLayers);
     _candidates.reserve(64);
+    _changed.reserve(64);
     // Colliders switched on before this module existed join now, in creation order.
     for (const auto& object : world.Objects()) {
         for (const auto& component : object->Components()) {
@@ -214,8 +215,7 @@ bool PhysicsWorld::CheckSphere(glm::vec3 center, float radius, std::uint32_t lay
 }
 
 int PhysicsWorld::ColliderCount() const {
-    return static_cast<int>(std::count_if(_scene->Bodies().begin(), _scene->Bodies().end(),
-                                          [](const auto& body) { return body->inWorld; }));
+    return _scene->InWorldCount();
 }
 
 // Frame ------------------------------------------------------------------------------------------
@@ -250,10 +250,18 @@ void PhysicsWorld::BuildShape(detail::ColliderBody& body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (const auto& entry : _scene->Bodies()) {
-        detail::ColliderBody& body = *entry;
+    // Only bodies whose object changed since the last sync: a still collider costs nothing.
+    _scene->TakeChanged(_changed);
+    for (detail::ColliderBody* changed : _changed) {
+        detail::ColliderBody& body = *changed;
         if (!body.inWorld) {
-            continue;
+            continue;  // read in full when it is attached again
+        }
+        if (body.reparented) {
+            // Moved under or away from a KinematicBody, or with an ancestor that was.
+            body.reparented = false;
+            body.movingBody = MovingBodyOf(*body.owner, nullptr);
+            _scene->RefreshMoving(body);
         }
         const Transform& transform = body.owner->GetTransform();
         const glm::vec3 scale = transform.LossyScale();
@@ -275,13 +283,10 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::OnPhysicsPhase() {
     SyncTransforms();
-    _scene->Maintain();
     _contacts->BeginPhase();
-    for (const auto& entry : _scene->Bodies()) {
-        detail::ColliderBody& body = *entry;
-        if (!body.inWorld || body.trigger || body.movingBody == nullptr) {
-            continue;
-        }
+    // Only moving bodies look for triggers; the order does not matter, Deliver sorts the pairs.
+    for (detail::ColliderBody* mover : _scene->Moving()) {
+        detail::ColliderBody& body = *mover;
         detail::QueryFilter filter;
         filter.layerMask = _layerMatrix[body.layer];
         filter.triggers = true;
@@ -348,6 +353,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     }
     body->trigger = collider._isTrigger && !body->character;
     body->movingBody = MovingBodyOf(collider, nullptr);
+    body->reparented = false;
     ReadLayer(*body);
     glm::vec3 position;
     glm::quat rotation;
@@ -391,12 +397,21 @@ void PhysicsWorld::RebuildShape(Collider& collider) {
 void PhysicsWorld::RefreshTriggerFlag(Collider& collider) {
     if (detail::ColliderBody* body = collider._body) {
         body->trigger = collider._isTrigger && !body->character;
+        _scene->RefreshMoving(*body);
     }
 }
 
-void PhysicsWorld::RefreshMovingBodies(const KinematicBody* leaving) {
-    for (const auto& body : _scene->Bodies()) {
-        body->movingBody = MovingBodyOf(*body->owner, leaving);
+void PhysicsWorld::RefreshMovingBodies(const Transform& node, const KinematicBody* leaving) {
+    // Only colliders at or below the body's object can depend on it.
+    for (const auto& component : node.GetGameObject().Components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider != nullptr && collider->_body != nullptr && collider->_physics == this) {
+            collider->_body->movingBody = MovingBodyOf(*collider, leaving);
+            _scene->RefreshMoving(*collider->_body);
+        }
+    }
+    for (const Transform* child : node.Children()) {
+        RefreshMovingBodies(*child, leaving);
     }
 }
 

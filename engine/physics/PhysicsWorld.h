@@ -90,14 +90,16 @@ public:
                                    TriggerInteraction triggers = TriggerInteraction::Ignore) const;
 
     // Frame --------------------------------------------------------------------------------------
-    /// Reads every collider's pose, shape scale and layer from its object and updates those that
-    /// changed. Runs at the start of each physics phase; call it to query right after moving objects.
-    /// Cost: O(colliders), allocation-free.
+    /// Reads the pose, shape scale and layer of every collider whose object changed since the last
+    /// sync (moved, scaled, re-parented, layer set) and updates it. Runs at the start of each physics
+    /// phase; call it to query right after moving objects. Cost: O(k log k) for k changed colliders;
+    /// colliders that did not change cost nothing.
     void SyncTransforms();
-    /// Syncs transforms, then finds trigger contacts and sends their enters and exits.
+    /// Syncs transforms, then finds trigger contacts and sends their enters and exits. Cost: the
+    /// sync, plus O(log n + triggers near it) per moving body.
     void OnPhysicsPhase() override;
 
-    /// Colliders in the world now.
+    /// Colliders in the world now. O(1).
     [[nodiscard]] int ColliderCount() const;
 
 private:
@@ -111,7 +113,8 @@ private:
     void Release(Collider& collider, bool announceExits);  // on destroy: contacts end now, body freed
     void RebuildShape(Collider& collider);
     void RefreshTriggerFlag(Collider& collider);
-    void RefreshMovingBodies(const KinematicBody* leaving);
+    /// Finds again what makes the colliders at and below `node` moving bodies.
+    void RefreshMovingBodies(const Transform& node, const KinematicBody* leaving);
     CollisionFlags MoveCharacter(CharacterController& character, glm::vec3 motion, glm::vec3& displacement);
     /// The transform of what makes `collider` a moving body (itself for a character, else the
     /// nearest enabled KinematicBody's object), or nullptr.
@@ -137,6 +140,7 @@ private:
     std::unique_ptr<detail::TriggerContacts> _contacts;
     // Scratch of queries and the contact search; safe because neither calls game code.
     mutable std::vector<detail::ColliderBody*> _candidates;
+    std::vector<detail::ColliderBody*> _changed;  // scratch of SyncTransforms
     std::array<std::uint32_t, LayerCount> _layerMatrix;
     bool _queriesHitTriggers = true;
 };

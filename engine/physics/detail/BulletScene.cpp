@@ -3,11 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+
 namespace engine::detail {
 
 namespace {
 
 constexpr float TieDistance = 1e-5f;  // metres: hits this close count as equal
+
+/// Spreads ids over 64 bits (a bijection), so sorting by it orders bodies far from their creation
+/// order, the same way in every run.
+std::uint64_t Scramble(std::uint64_t id) {
+    id ^= id >> 30;
+    id *= 0xBF58476D1CE4E5B9ull;
+    id ^= id >> 27;
+    id *= 0x94D049BB133111EBull;
+    id ^= id >> 31;
+    return id;
+}
 
 ColliderBody& BodyOf(const btCollisionObject& object) {
     return *static_cast<ColliderBody*>(object.getUserPointer());
@@ -274,53 +288,92 @@ BulletScene::BulletScene()
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _world(std::make_unique<btCollisionWorld>(_dispatcher.get(), _broadphase.get(), _configuration.get())) {
+    // No pairs are ever kept (every mask is empty), so inserting and moving a proxy need not look
+    // for any; and the broadphase's per-frame upkeep is never run, so still bodies cost nothing.
+    _broadphase->m_deferedcollide = true;
     _stack.reserve(128);
 }
 
 BulletScene::~BulletScene() {
     for (auto& body : _bodies) {
-        if (body->inWorld) {
+        if (body->inBroadphase) {
             _world->removeCollisionObject(&body->object);
         }
+        body->owner->GetTransform().RemoveWatcher(*body);
     }
 }
 
 ColliderBody& BulletScene::Create(Collider& owner) {
-    auto body = std::make_unique<ColliderBody>(owner);
+    auto body = std::make_unique<ColliderBody>(owner, *this);
     body->index = _bodies.size();
+    owner.GetTransform().AddWatcher(*body);
     _bodies.push_back(std::move(body));
     return *_bodies.back();
 }
 
 void BulletScene::Destroy(ColliderBody& body) {
     Remove(body);
+    _changed.Remove(body);
+    body.owner->GetTransform().RemoveWatcher(body);
+    // The last body takes the freed slot.
     const std::size_t index = body.index;
-    _bodies.erase(_bodies.begin() + static_cast<std::ptrdiff_t>(index));
-    for (std::size_t i = index; i < _bodies.size(); ++i) {
-        _bodies[i]->index = i;
-    }
+    std::swap(_bodies[index], _bodies.back());
+    _bodies[index]->index = index;
+    _bodies.pop_back();
 }
 
 void BulletScene::Insert(ColliderBody& body) {
     if (!body.inWorld) {
-        // An empty mask: the broadphase never pairs bodies; queries filter for themselves.
-        _world->addCollisionObject(&body.object, btBroadphaseProxy::DefaultFilter, 0);
         body.inWorld = true;
+        ++_inWorldCount;
+        _pending.Add(body);
+        RefreshMoving(body);
     }
 }
 
 void BulletScene::Remove(ColliderBody& body) {
-    if (body.inWorld) {
-        _world->removeCollisionObject(&body.object);
-        body.inWorld = false;
+    if (!body.inWorld) {
+        return;
     }
+    body.inWorld = false;
+    --_inWorldCount;
+    _pending.Remove(body);
+    if (body.inBroadphase) {
+        _world->removeCollisionObject(&body.object);
+        body.inBroadphase = false;
+    }
+    RefreshMoving(body);
+}
+
+void BulletScene::JoinPending() const {
+    if (_pending.Empty()) {
+        return;
+    }
+    _pending.TakeAll(_joining);
+    std::sort(_joining.begin(), _joining.end(),
+              [](const ColliderBody* a, const ColliderBody* b) { return Scramble(a->id) < Scramble(b->id); });
+    for (ColliderBody* body : _joining) {
+        // An empty mask: the broadphase never pairs bodies; queries filter for themselves.
+        _world->addCollisionObject(&body->object, btBroadphaseProxy::DefaultFilter, 0);
+        body->inBroadphase = true;
+    }
+    // A batch as large as what was there before (a level loading) is worth a tree built top-down,
+    // O(n log n), which queries walk faster than one grown by insertions. Rebuilding only then
+    // costs at most twice the batches' own size over any run. Bullet finishes small groups
+    // bottom-up at O(k^3): keep them tiny.
+    constexpr int BottomUpLeaves = 8;
+    btDbvt& tree = _broadphase->m_sets[0];
+    if (_joining.size() >= 64 && 2 * _joining.size() >= static_cast<std::size_t>(tree.m_leaves)) {
+        tree.optimizeTopDown(BottomUpLeaves);
+    }
+    _joining.clear();
 }
 
 void BulletScene::SetPose(ColliderBody& body, glm::vec3 position, glm::quat rotation) {
     body.position = position;
     body.rotation = rotation;
     body.object.setWorldTransform(ToBullet(position, rotation));
-    if (body.inWorld) {
+    if (body.inBroadphase) {
         _world->updateSingleAabb(&body.object);  // setWorldTransform alone leaves the broadphase stale
     }
 }
@@ -328,8 +381,22 @@ void BulletScene::SetPose(ColliderBody& body, glm::vec3 position, glm::quat rota
 void BulletScene::SetShape(ColliderBody& body, std::unique_ptr<btConvexInternalShape> shape) {
     body.object.setCollisionShape(shape.get());
     body.shape = std::move(shape);  // the old shape goes only after the object lets go of it
-    if (body.inWorld) {
+    if (body.inBroadphase) {
         _world->updateSingleAabb(&body.object);
+    }
+}
+
+void BulletScene::TakeChanged(std::vector<ColliderBody*>& out) {
+    _changed.TakeAll(out);
+    std::sort(out.begin(), out.end(),
+              [](const ColliderBody* a, const ColliderBody* b) { return a->id < b->id; });
+}
+
+void BulletScene::RefreshMoving(ColliderBody& body) {
+    if (body.inWorld && !body.trigger && body.movingBody != nullptr) {
+        _moving.Add(body);
+    } else {
+        _moving.Remove(body);
     }
 }
 
@@ -340,6 +407,7 @@ bool BulletScene::RayTest(glm::vec3 from, glm::vec3 to, const QueryFilter& filte
     if (!(length > 0.f)) {
         return false;
     }
+    JoinPending();
     NearestRay callback(filter, ToBullet(from), ToBullet(delta / length), length, insideTolerance);
     _broadphase->rayTest(ToBullet(from), ToBullet(to), callback);  // its traversal stack is kept
     if (callback.best == nullptr) {
@@ -359,6 +427,7 @@ bool BulletScene::SweepTest(const btConvexShape& shape, glm::vec3 from, glm::vec
     if (!(length > 0.f)) {
         return false;
     }
+    JoinPending();
     NearestSweep callback(filter, delta / length, length);
     const glm::quat upright{1.f, 0.f, 0.f, 0.f};
     _world->convexSweepTest(&shape, ToBullet(from, upright), ToBullet(to, upright), callback, 0.f);
@@ -374,6 +443,7 @@ bool BulletScene::SweepTest(const btConvexShape& shape, glm::vec3 from, glm::vec
 
 void BulletScene::Candidates(glm::vec3 min, glm::vec3 max, const QueryFilter& filter,
                              std::vector<ColliderBody*>& out) const {
+    JoinPending();
     LeafCollector collector(filter, out);
     const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(min), ToBullet(max));
     // collideTV would allocate its own stack on every call; this one is kept.
@@ -446,11 +516,6 @@ void BulletScene::Bounds(const btCollisionObject& object, glm::vec3& min, glm::v
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
     min = ToGlm(low);
     max = ToGlm(high);
-}
-
-void BulletScene::Maintain() {
-    // With every mask empty this finds no pairs; it rebalances the trees and settles still proxies.
-    _broadphase->calculateOverlappingPairs(_dispatcher.get());
 }
 
 }  // namespace engine::detail

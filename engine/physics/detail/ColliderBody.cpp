@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/detail/BulletScene.h"
 
 namespace engine::detail {
 
@@ -27,8 +28,14 @@ float Repair(float value, const char* what, std::string& problem) {
 
 }  // namespace
 
-ColliderBody::ColliderBody(Collider& collider) : owner(&collider), id(collider.InstanceId()) {
+ColliderBody::ColliderBody(Collider& collider, BulletScene& bulletScene)
+    : scene(bulletScene), owner(&collider), id(collider.InstanceId()) {
     object.setUserPointer(this);
+}
+
+void ColliderBody::OnTransformChanged(Transform& /*transform*/, bool hierarchyChanged) {
+    reparented = reparented || hierarchyChanged;
+    scene.MarkChanged(*this);
 }
 
 std::unique_ptr<btConvexInternalShape> MakeShape(const ColliderShape& local, glm::vec3 scale,

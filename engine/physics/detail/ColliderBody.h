@@ -3,12 +3,14 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 
+#include "engine/core/TransformWatcher.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -18,10 +20,21 @@ class Transform;
 
 namespace engine::detail {
 
+class BulletScene;
+
+/// The slot of a body that is not in a BodyList.
+inline constexpr std::size_t NoSlot = ~std::size_t{0};
+
 /// A collider's presence in the Bullet world: its collision object, its shape at the object's
-/// current scale and the pose, layer and flags it was last synced with.
-struct ColliderBody {
-    explicit ColliderBody(Collider& collider);
+/// current scale and the pose, layer and flags it was last synced with. It watches the owner's
+/// transform, so the scene hears of every object that changed and only those are synced.
+struct ColliderBody final : TransformWatcher {
+    ColliderBody(Collider& collider, BulletScene& bulletScene);
+
+    /// The owner's object moved, was scaled or re-parented, or changed layer.
+    void OnTransformChanged(Transform& transform, bool reparented) override;
+
+    BulletScene& scene;
 
     Collider* owner;
     std::uint64_t id;  // the owner's InstanceId: the order of ties and contact events
@@ -36,8 +49,13 @@ struct ColliderBody {
     bool trigger = false;
     bool character = false;
     const Transform* movingBody = nullptr;  // the object that makes it a moving body, or none
-    bool inWorld = false;
-    std::size_t index = 0;  // slot in BulletScene::Bodies()
+    bool reparented = false;                // since the last sync: movingBody is to be found again
+    bool inWorld = false;                   // queries see it
+    bool inBroadphase = false;              // its object is in the Bullet world (after a batch insertion)
+    std::size_t index = 0;                  // slot in BulletScene::Bodies()
+    std::size_t pendingSlot = NoSlot;       // waiting to join the broadphase
+    std::size_t changedSlot = NoSlot;       // its object changed since the last sync
+    std::size_t movingSlot = NoSlot;        // a moving body in the world, looking for triggers
 };
 
 /// Makes the Bullet shape of `local` at world `scale`. Sizes that are not finite or negative are

@@ -1,6 +1,9 @@
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -163,6 +166,119 @@ TEST_F(PhysicsQueryTest, QueriesFollowMovedDisabledAndScaledColliders) {
     crate.GetGameObject().SetActive(true);
     EXPECT_TRUE(castX());
     EXPECT_EQ(physics.ColliderCount(), 1);
+}
+
+// A unit box whose object sits below a parent; each step changes the box only through its
+// object's hierarchy or layer, and queries see the change after the next physics phase.
+TEST_F(PhysicsQueryTest, QueriesFollowChangesMadeThroughParentsAndLayers) {
+    engine::GameObject& parent = world.CreateGameObject("shelf");
+    parent.GetTransform().SetPosition({3.f, 0.f, 0.f});
+    engine::GameObject& object = world.CreateGameObject("crate", &parent.GetTransform());
+    object.AddComponent<engine::BoxCollider>();
+    engine::GameObject& other = world.CreateGameObject("cart");
+    other.GetTransform().SetPosition({10.f, 0.f, 0.f});
+    Frames(1);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        float distance;  // along +x from the origin on layer 0; negative: no hit
+    };
+    engine::Transform& shelf = parent.GetTransform();
+    engine::Transform& box = object.GetTransform();
+    engine::Transform& cart = other.GetTransform();
+    const Step steps[] = {
+        {"as placed", [] {}, 2.5f},
+        {"parent moved", [&] { shelf.SetPosition(glm::vec3(5.f, 0.f, 0.f)); }, 4.5f},
+        {"parent scaled", [&] { shelf.SetLocalScale(glm::vec3(3.f, 1.f, 1.f)); }, 3.5f},
+        {"parent turned", [&] { shelf.SetEulerAngles(glm::vec3(0.f, 90.f, 0.f)); }, 4.5f},
+        {"re-parented", [&] { box.SetParent(&cart, false); }, 9.5f},
+        {"layer set", [&] { object.SetLayer(3); }, -1.f},
+        {"layer set back", [&] { object.SetLayer(0); }, 9.5f},
+        {"new parent moved", [&] { cart.Translate(glm::vec3(-2.f, 0.f, 0.f)); }, 7.5f},
+        // Then each setter of the box's own transform.
+        {"local position", [&] { box.SetLocalPosition(glm::vec3(1.f, 0.f, 0.f)); }, 8.5f},
+        {"local scale", [&] { box.SetLocalScale(glm::vec3(3.f, 1.f, 1.f)); }, 7.5f},
+        {"rotated", [&] { box.Rotate(glm::vec3(0.f, 90.f, 0.f)); }, 8.5f},
+        {"local rotation", [&] { box.SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f)); }, 7.5f},
+        {"local Euler angles", [&] { box.SetLocalEulerAngles(glm::vec3(0.f, 90.f, 0.f)); }, 8.5f},
+        {"looking along z", [&] { box.LookAt(box.Position() + glm::vec3(0.f, 0.f, 1.f)); }, 7.5f},
+        {"position", [&] { box.SetPosition(glm::vec3(12.f, 0.f, 0.f)); }, 10.5f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        Frames(1);
+        RaycastHit hit;
+        const bool found = physics.Raycast({0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, 20.f, Bit(0), hit);
+        ASSERT_EQ(found, step.distance >= 0.f);
+        if (found) {
+            EXPECT_NEAR(hit.distance, step.distance, 1e-4f);
+        }
+    }
+}
+
+// Five unit boxes along +x at 2, 4, 6, 8 and 10, taken out one by one in each order; after each,
+// rays, overlaps and the count see exactly the boxes left.
+TEST_F(PhysicsQueryTest, RemovingCollidersInAnyOrderKeepsQueriesRight) {
+    struct Case {
+        const char* name;
+        std::array<int, 5> order;
+        bool disable;  // switch off instead of destroying
+    };
+    const Case cases[] = {
+        {"first to last", {0, 1, 2, 3, 4}, false}, {"last to first", {4, 3, 2, 1, 0}, false},
+        {"middle out", {2, 1, 3, 0, 4}, false},    {"interleaved", {1, 3, 0, 4, 2}, false},
+        {"switched off", {3, 0, 4, 2, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<engine::BoxCollider*> boxes;
+        for (int i = 0; i < 5; ++i) {
+            boxes.push_back(&Box("box" + std::to_string(i), {2.f + 2.f * static_cast<float>(i), 0.f, 0.f},
+                                 glm::vec3(1.f)));
+        }
+        std::array<bool, 5> left{true, true, true, true, true};
+        for (int removed : c.order) {
+            if (c.disable) {
+                boxes[removed]->SetEnabled(false);
+            } else {
+                world.Destroy(boxes[removed]->GetGameObject());
+                boxes[removed] = nullptr;  // gone at the end of the frame
+            }
+            left[removed] = false;
+            Frames(1);
+
+            std::vector<std::string> expected;
+            for (int i = 0; i < 5; ++i) {
+                if (left[i]) {
+                    expected.push_back("box" + std::to_string(i));
+                }
+            }
+            EXPECT_EQ(physics.ColliderCount(), static_cast<int>(expected.size()));
+            RaycastHit hit;
+            const bool found =
+                physics.Raycast({0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, 20.f, engine::PhysicsWorld::AllLayers, hit);
+            ASSERT_EQ(found, !expected.empty());
+            if (found) {
+                EXPECT_EQ(hit.collider->GetGameObject().Name(), expected.front());
+            }
+            std::array<Collider*, 8> overlaps{};
+            const int count =
+                physics.OverlapSphere({6.f, 0.f, 0.f}, 4.2f, engine::PhysicsWorld::AllLayers, overlaps);
+            std::vector<std::string> names;
+            for (int i = 0; i < count; ++i) {
+                names.push_back(overlaps[i]->GetGameObject().Name());
+            }
+            EXPECT_EQ(names, expected);
+        }
+        for (engine::BoxCollider* box : boxes) {
+            if (box != nullptr) {
+                world.Destroy(box->GetGameObject());
+            }
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(PhysicsQueryTest, RaysHitRotatedBoxesSpheresAndCapsules) {

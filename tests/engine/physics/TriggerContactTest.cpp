@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "PhysicsFixture.h"
 
 namespace physics_test {
@@ -130,6 +134,98 @@ TEST_F(TriggerContactTest, ASwitchedOffOrDestroyedColliderEndsItsContacts) {
     EXPECT_EQ(Hooks(), (Lines{"room.Exit(boy)"}));
     Frames(2);
     EXPECT_EQ(Hooks(), (Lines{"room.Exit(boy)"}));
+}
+
+TEST_F(TriggerContactTest, AColliderReParentedUnderOrAwayFromAKinematicBodyFollowsAtTheNextPhase) {
+    engine::GameObject& mom = world.CreateGameObject("mom");
+    mom.AddComponent<engine::KinematicBody>();
+    mom.GetTransform().SetPosition({0.f, 0.f, 6.f});
+    engine::GameObject& bag = world.CreateGameObject("bag", &mom.GetTransform());
+    bag.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.5f));
+    Frames(1);
+
+    // Put down, then carried into the room by code: static, so the room hears nothing.
+    bag.GetTransform().SetParent(nullptr);
+    bag.GetTransform().SetPosition({0.f, 1.f, 0.f});
+    Frames(1);
+    EXPECT_TRUE(Hooks().empty());
+    // Picked up where it lies: a moving body inside the room.
+    bag.GetTransform().SetParent(&mom.GetTransform());
+    Frames(1);
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(bag)"}));
+    // Put down again, and its carrier goes away: the pair ends, nothing refers to the carrier.
+    bag.GetTransform().SetParent(nullptr);
+    world.Destroy(mom);
+    Frames(2);
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(bag)", "room.Exit(bag)"}));
+    EXPECT_FALSE(bag.GetComponent<engine::BoxCollider>()->IsMovingBody());
+}
+
+// Four moving crates (each with its own KinematicBody) beside the room; some are taken out in
+// each order, then the rest walk in together and out again.
+TEST_F(TriggerContactTest, RemovingBodiesInAnyOrderKeepsTheReportsRight) {
+    struct Case {
+        const char* name;
+        std::vector<int> removed;
+        bool disable;  // switch off instead of destroying
+    };
+    const Case cases[] = {
+        {"none", {}, false},
+        {"the first", {0}, false},
+        {"the last two, last first", {3, 2}, false},
+        {"interleaved", {2, 0, 3}, false},
+        {"switched off", {1, 3}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.GetTrace().Clear();
+        std::vector<engine::GameObject*> crates;
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject& crate = world.CreateGameObject("crate" + std::to_string(i));
+            crate.AddComponent<engine::KinematicBody>();
+            crate.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.3f));
+            crate.GetTransform().SetPosition({static_cast<float>(i) * 0.4f - 0.6f, 1.f, 4.f});
+            crates.push_back(&crate);
+        }
+        Frames(1);
+        for (int removed : c.removed) {
+            if (c.disable) {
+                crates[removed]->SetActive(false);
+            } else {
+                world.Destroy(*crates[removed]);
+                crates[removed] = nullptr;  // gone at the end of the frame
+            }
+            Frames(1);
+        }
+        Lines enters;
+        Lines exits;
+        for (int i = 0; i < 4; ++i) {
+            if (std::find(c.removed.begin(), c.removed.end(), i) == c.removed.end()) {
+                enters.push_back("room.Enter(crate" + std::to_string(i) + ")");
+                exits.push_back("room.Exit(crate" + std::to_string(i) + ")");
+            }
+        }
+        const auto moveAll = [&](float dz) {
+            for (engine::GameObject* crate : crates) {
+                if (crate != nullptr) {
+                    crate->GetTransform().Translate({0.f, 0.f, dz});
+                }
+            }
+        };
+        moveAll(-4.f);  // into the room
+        Frames(1);
+        EXPECT_EQ(Hooks(), enters);
+        moveAll(4.f);  // and out again
+        Frames(1);
+        enters.insert(enters.end(), exits.begin(), exits.end());
+        EXPECT_EQ(Hooks(), enters);
+        for (engine::GameObject* crate : crates) {
+            if (crate != nullptr) {
+                world.Destroy(*crate);
+            }
+        }
+        Frames(1);
+    }
 }
 
 /// Disables the trigger it sits on when something enters: a hook changing physics mid-delivery.
