@@ -36,7 +36,8 @@ public:
     [[nodiscard]] bool HasStarted() const { return _started; }
 
     /// Calls the registered method `method` of this component after `delaySeconds` of scaled
-    /// time; the call runs even while the object is inactive. A delay of 0 runs on the next pass
+    /// time (over as GameTime::WaitEnd says, like a routine's wait); the call runs even while the
+    /// object is inactive. A delay of 0 runs on the next pass
     /// of delayed calls, never inside this call. An unregistered method is logged and ignored.
     void Invoke(std::string_view method, float delaySeconds);
     /// Drops every pending call of `method` on this component.
