@@ -47,7 +47,8 @@ public:
     [[nodiscard]] bool IsInvoking(std::string_view method) const;
 
     /// Starts a timed routine: its first step runs inside this call. Routines stop when the
-    /// component is destroyed or its object deactivated. Starting one on an inactive object is
+    /// component is destroyed or its object deactivated (also while the component is disabled);
+    /// disabling the component alone does not stop them. Starting one on an inactive object is
     /// refused with a log line and returns an empty handle.
     RoutineHandle StartCoroutine(Routine routine);
     /// Stops the routine; harmless for an empty, finished or already stopped handle.

@@ -33,13 +33,16 @@ void GameObject::SetActive(bool active) {
 void GameObject::ApplyActivation(bool wasActive) {
     const bool nowActive = !wasActive;
     for (const auto& component : _components) {
-        if (!component->_awoken || !component->_enabled) {
-            continue;
-        }
+        const bool notified = component->_awoken && component->_enabled;
         if (nowActive) {
-            _world.NotifyEnabled(*component);
+            if (notified) {
+                _world.NotifyEnabled(*component);
+            }
         } else {
-            _world.NotifyDisabled(*component);
+            if (notified) {
+                _world.NotifyDisabled(*component);
+            }
+            // A disabled component's routines go on while its object is active, not after.
             _world.Routines().StopAll(*component);
         }
     }

@@ -35,7 +35,8 @@ public:
     /// Its own flag and every ancestor's.
     [[nodiscard]] bool ActiveInHierarchy() const;
     /// Activates or deactivates; components of the subtree whose active-and-enabled state changes
-    /// get OnEnable/OnDisable, and deactivated ones lose their routines.
+    /// get OnEnable/OnDisable, and every component of a deactivated subtree, enabled or not, loses
+    /// its routines. Named delayed calls go on.
     void SetActive(bool active);
 
     /// Adds a component of type T; its Awake (and OnEnable when active) run before this returns,
