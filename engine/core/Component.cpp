@@ -6,14 +6,6 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const {
-    return _gameObject->GetTransform();
-}
-
-World& Component::GetWorld() const {
-    return _gameObject->GetWorld();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"
 
 namespace engine {
@@ -128,6 +129,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
             _localScale[axis] = parentScale[axis] != 0.f ? worldScale[axis] / parentScale[axis] : 0.f;
         }
     }
+    _gameObject.RefreshActiveInHierarchy();  // under an inactive parent it is inactive, and back
     return true;
 }
 
