@@ -6,14 +6,6 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const {
-    return _gameObject->GetTransform();
-}
-
-World& Component::GetWorld() const {
-    return _gameObject->GetWorld();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;
@@ -43,8 +35,7 @@ void Component::Invoke(std::string_view method, float delaySeconds) {
                           "; register it in the type's Reflect");
         return;
     }
-    const double delay = delaySeconds > 0.f ? delaySeconds : 0.0;
-    world.DelayedCalls().Add(*this, *info, world.Time().TimePrecise() + delay);
+    world.DelayedCalls().Add(*this, *info, world.Time().TimePrecise(), delaySeconds);
 }
 
 void Component::CancelInvoke(std::string_view method) {

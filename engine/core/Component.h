@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
@@ -24,8 +27,10 @@ class Collider;
 class Component : public Object {
 public:
     [[nodiscard]] GameObject& GetGameObject() const { return *_gameObject; }
-    [[nodiscard]] Transform& GetTransform() const;
-    [[nodiscard]] World& GetWorld() const;
+    /// The object's transform and the world; valid once attached, never in a constructor. Inline,
+    /// as nearly every Update starts with them.
+    [[nodiscard]] Transform& GetTransform() const { return *_transform; }
+    [[nodiscard]] World& GetWorld() const { return *_world; }
 
     [[nodiscard]] bool Enabled() const { return _enabled; }
     /// Enables or disables the component, running OnEnable/OnDisable when that changes whether it
@@ -36,7 +41,8 @@ public:
     [[nodiscard]] bool HasStarted() const { return _started; }
 
     /// Calls the registered method `method` of this component after `delaySeconds` of scaled
-    /// time; the call runs even while the object is inactive. A delay of 0 runs on the next pass
+    /// time (over as GameTime::WaitEnd says, like a routine's wait); the call runs even while the
+    /// object is inactive. A delay of 0 runs on the next pass
     /// of delayed calls, never inside this call. An unregistered method is logged and ignored.
     void Invoke(std::string_view method, float delaySeconds);
     /// Drops every pending call of `method` on this component.
@@ -46,7 +52,8 @@ public:
     [[nodiscard]] bool IsInvoking(std::string_view method) const;
 
     /// Starts a timed routine: its first step runs inside this call. Routines stop when the
-    /// component is destroyed or its object deactivated. Starting one on an inactive object is
+    /// component is destroyed or its object deactivated (also while the component is disabled);
+    /// disabling the component alone does not stop them. Starting one on an inactive object is
     /// refused with a log line and returns an empty handle.
     RoutineHandle StartCoroutine(Routine routine);
     /// Stops the routine; harmless for an empty, finished or already stopped handle.
@@ -55,6 +62,17 @@ public:
 
     /// Name of the registered type, or the C++ name when unregistered.
     [[nodiscard]] std::string TypeName() const override;
+
+    /// Makes a T to attach (AttachComponent) that tells the world which per-frame hooks T
+    /// overrides, so the world calls only those. AddComponent and the type registry make
+    /// components this way; one made otherwise gets every hook called.
+    template <class T>
+    requires std::is_base_of_v<Component, T>
+    [[nodiscard]] static std::unique_ptr<T> Make() {
+        auto component = std::make_unique<T>();
+        static_cast<Component&>(*component)._frameHooks = FrameHooksOf<T>();
+        return component;
+    }
 
 protected:
     Component() = default;
@@ -75,7 +93,33 @@ private:
     friend class World;
     friend class GameObject;
 
+    // The per-frame hooks, as bits of _frameHooks.
+    static constexpr std::uint8_t UpdateHook = 1;
+    static constexpr std::uint8_t LateUpdateHook = 2;
+    static constexpr std::uint8_t AllFrameHooks = UpdateHook | LateUpdateHook;
+
+    /// The per-frame hooks T overrides. Found here, where the hooks are accessible: a hook that T
+    /// leaves to Component names Component's own member; one declared in T or in a class between
+    /// (public or not) counts as overridden.
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        std::uint8_t hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) {
+            hooks |= UpdateHook;
+        }
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+                      }) {
+            hooks |= LateUpdateHook;
+        }
+        return hooks;
+    }
+
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;  // the object's
+    World* _world = nullptr;          // the object's
+    std::uint8_t _frameHooks = AllFrameHooks;
+    bool _inFrameHookLists = false;  // in the world's lists of the hooks above
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -38,17 +38,20 @@ public:
 
     /// The object's own flag.
     [[nodiscard]] bool ActiveSelf() const { return _activeSelf; }
-    /// Its own flag and every ancestor's.
-    [[nodiscard]] bool ActiveInHierarchy() const;
+    /// Its own flag and every ancestor's (kept up to date on activation and re-parenting).
+    [[nodiscard]] bool ActiveInHierarchy() const { return _activeInHierarchy; }
     /// Activates or deactivates; components of the subtree whose active-and-enabled state changes
-    /// get OnEnable/OnDisable, and deactivated ones lose their routines.
+    /// get OnEnable/OnDisable, and every component of a deactivated subtree, enabled or not, loses
+    /// its routines. Named delayed calls go on. Every flag of the subtree has changed before the
+    /// first hook runs. Re-parenting (Transform::SetParent) under an inactive or active parent
+    /// does the same when it changes ActiveInHierarchy.
     void SetActive(bool active);
 
     /// Adds a component of type T; its Awake (and OnEnable when active) run before this returns,
     /// its Start before its first Update.
     template <class T>
     requires std::is_base_of_v<Component, T> T& AddComponent() {
-        auto owned = std::make_unique<T>();
+        auto owned = Component::Make<T>();
         T& component = *owned;
         AttachComponent(std::move(owned), true);
         return component;
@@ -116,7 +119,13 @@ public:
 
 private:
     friend class World;
-    void ApplyActivation(bool wasActive);
+    friend class Transform;
+    /// Recomputes ActiveInHierarchy from the own flag and the parent's, and when it changed sets
+    /// it in the subtree, then runs the hooks.
+    void RefreshActiveInHierarchy();
+    void SetSubtreeActiveInHierarchy(bool active, std::vector<GameObject*>& changed);
+    /// Brings the components in line with ActiveInHierarchy: OnEnable/OnDisable, routines stopped.
+    void ApplyActivation();
 
     World& _world;
     Transform _transform;
@@ -125,6 +134,7 @@ private:
     std::string _tag;
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroyRequested = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"
 
 namespace engine {
@@ -134,6 +135,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
         }
     }
     Changed(true);
+    _gameObject.RefreshActiveInHierarchy();  // under an inactive parent it is inactive, and back
     return true;
 }
 

@@ -93,6 +93,7 @@ void World::NotifyEnabled(Component& component) {
         return;
     }
     component._enabledNotified = true;
+    RefreshFrameHooks(component);
     Guard(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
@@ -101,7 +102,24 @@ void World::NotifyDisabled(Component& component) {
         return;
     }
     component._enabledNotified = false;
+    RefreshFrameHooks(component);
     Guard(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void World::RefreshFrameHooks(Component& component) {
+    // For an awoken component, OnEnable without OnDisable means active and enabled.
+    const bool called = component._started && component._enabledNotified && !component._destroyRequested &&
+                        component.IsAlive();
+    if (called == component._inFrameHookLists) {
+        return;
+    }
+    component._inFrameHookLists = called;
+    if ((component._frameHooks & Component::UpdateHook) != 0) {
+        called ? _updates.Add(component) : _updates.Remove(component);
+    }
+    if ((component._frameHooks & Component::LateUpdateHook) != 0) {
+        called ? _lateUpdates.Add(component) : _lateUpdates.Remove(component);
+    }
 }
 
 void World::RunPendingStarts() {
@@ -113,6 +131,7 @@ void World::RunPendingStarts() {
             continue;  // an inactive or disabled one stays queued until it is active and enabled
         }
         component->_started = true;
+        RefreshFrameHooks(*component);
         Guard(*component, "Start", [&] { component->Start(); });
     }
     std::erase_if(_pendingStarts, [](const Ref<Component>& entry) {
@@ -122,23 +141,12 @@ void World::RunPendingStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component->_started && !component->_destroyRequested && component->IsActiveAndEnabled()) {
-            Guard(*component, "Update", [&] { component->Update(); });
-        }
-    }
+    _updates.Walk([&](Component& component) { Guard(component, "Update", [&] { component.Update(); }); });
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component->_started && !component->_destroyRequested && component->IsActiveAndEnabled()) {
-            Guard(*component, "LateUpdate", [&] { component->LateUpdate(); });
-        }
-    }
+    _lateUpdates.Walk(
+        [&](Component& component) { Guard(component, "LateUpdate", [&] { component.LateUpdate(); }); });
 }
 
 void World::Post(int framesFromNow, std::function<void()> work) {
@@ -179,6 +187,7 @@ void World::Destroy(GameObject& object) {
         node->_destroyRequested = true;
         for (const auto& component : node->_components) {
             component->_destroyRequested = true;
+            RefreshFrameHooks(*component);
         }
     }
 }
@@ -186,6 +195,7 @@ void World::Destroy(GameObject& object) {
 void World::Destroy(Component& component) {
     if (!component._destroyRequested) {
         component._destroyRequested = true;
+        RefreshFrameHooks(component);
         _destroyComponents.emplace_back(&component);
     }
 }
@@ -233,6 +243,7 @@ void World::DestroyComponentNow(Component& component) {
     _delayedCalls.CancelAll(component);
     _routines.StopAll(component);
     component.MarkDestroyed();
+    RefreshFrameHooks(component);
 }
 
 void World::DestroyNow(GameObject& root) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameHookList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -41,6 +42,9 @@ class TypeRegistry;
 ///  11. deferred destroys.
 /// Structural changes made while a phase walks the objects are safe: objects created during a
 /// phase start in a later phase or frame, and destroys wait for phase 11.
+/// Phases 6 and 8 call only the components that are started, active and enabled and whose type
+/// overrides the hook (see Component::Make), in attach order; the lists of those calls change
+/// with enabling, activation and destroys, so a frame costs nothing for the rest.
 class World {
 public:
     World(const TypeRegistry& types, std::uint64_t seed);
@@ -134,6 +138,8 @@ private:
     void RegisterComponent(Component& component);
     void NotifyEnabled(Component& component);
     void NotifyDisabled(Component& component);
+    /// Puts the component in, or takes it out of, the lists of per-frame hooks it needs.
+    void RefreshFrameHooks(Component& component);
     void RunPendingStarts();
     void RunUpdates();
     void RunLateUpdates();
@@ -161,6 +167,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // every attached component, in attach order
+    FrameHookList _updates;               // started, active, enabled and overriding Update
+    FrameHookList _lateUpdates;           // the same for LateUpdate
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

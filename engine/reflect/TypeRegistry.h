@@ -50,7 +50,11 @@ template <class T>
 TypeBuilder<T> TypeRegistry::Register(std::string name) {
     TypeInfo::Factory factory;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        factory = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+        if constexpr (std::is_base_of_v<Component, T>) {
+            factory = [] { return std::unique_ptr<Object>(Component::Make<T>()); };
+        } else {
+            factory = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+        }
     }
     constexpr TypeKind kind = std::is_base_of_v<Component, T> ? TypeKind::Component : TypeKind::Asset;
     TypeInfo& info =

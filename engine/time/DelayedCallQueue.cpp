@@ -4,12 +4,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/reflect/MethodInfo.h"
+#include "engine/time/GameTime.h"
 #include "engine/trace/DebugLog.h"
 
 namespace engine {
 
-void DelayedCallQueue::Add(Component& target, const MethodInfo& method, double dueTime) {
-    _calls.push_back(Call{Ref<Component>(target), &method, dueTime, _nextSequence++, false});
+void DelayedCallQueue::Add(Component& target, const MethodInfo& method, double now, double delaySeconds) {
+    const double delay = delaySeconds > 0.0 ? delaySeconds : 0.0;
+    _calls.push_back(Call{Ref<Component>(target), &method, now + delay, GameTime::WaitEnd(now, delay),
+                          _nextSequence++, false});
 }
 
 void DelayedCallQueue::Cancel(const Component& target, std::string_view method) {
@@ -44,7 +47,7 @@ void DelayedCallQueue::RunDue(double now, DebugLog& log) {
     // Calls made while this pass runs get later sequence numbers and wait in _calls.
     _running.clear();
     std::erase_if(_calls, [&](Call& call) {
-        if (call.dueTime <= now) {
+        if (call.endTime <= now) {
             _running.push_back(std::move(call));
             return true;
         }

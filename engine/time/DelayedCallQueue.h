@@ -15,11 +15,13 @@ class GameTime;
 class DebugLog;
 
 /// Named delayed calls ("Invoke"): a registered method of a component run after a delay of
-/// scaled time. Calls that fall due in the same pass run in due-time order, ties in the order
-/// they were made. A call made during a pass runs at the earliest in the next pass.
+/// scaled time; when a delay is over follows the wait rule of GameTime::WaitEnd, as routine
+/// waits do. Calls that fall due in the same pass run in due-time order, ties in the order they
+/// were made. A call made during a pass runs at the earliest in the next pass.
 class DelayedCallQueue {
 public:
-    void Add(Component& target, const MethodInfo& method, double dueTime);
+    /// Queues `method` of `target` to run `delaySeconds` after the scaled clock time `now`.
+    void Add(Component& target, const MethodInfo& method, double now, double delaySeconds);
     void Cancel(const Component& target, std::string_view method);
     void CancelAll(const Component& target);
     [[nodiscard]] bool IsPending(const Component& target, std::string_view method) const;
@@ -33,7 +35,8 @@ private:
     struct Call {
         Ref<Component> target;
         const MethodInfo* method;
-        double dueTime;
+        double dueTime;  // start + delay: the order of calls due in one pass
+        double endTime;  // when the wait is over (GameTime::WaitEnd)
         std::uint64_t sequence;
         bool cancelled;
     };

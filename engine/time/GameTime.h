@@ -23,6 +23,14 @@ public:
     /// Sets the global time scale from the next frame on; negative values are clamped to 0.
     void SetTimeScale(float scale) { _timeScale = scale < 0.f ? 0.f : scale; }
 
+    /// The one rule of every timed wait, named delayed calls and routine waits alike: a wait of
+    /// `seconds` begun at clock time `start` is over in the first frame whose clock (scaled or
+    /// real, as the wait counts) has reached the time returned here. That time lies a millionth
+    /// of the wait plus a microsecond before `start + seconds`, far less than a frame, so the
+    /// rounding of frame times added up in floating point never adds a frame: a 0.5 s wait lasts
+    /// 25 frames at 50 frames a second, 30 at 60 and 50 at 100.
+    [[nodiscard]] static double WaitEnd(double start, double seconds);
+
 private:
     double _time = 0.0;
     double _realTime = 0.0;

@@ -8,7 +8,7 @@
 namespace engine {
 
 // What a timed routine may wait for: `co_await WaitForSeconds{0.5f};`. Every wait lasts at least
-// until the next frame.
+// until the next frame; one of seconds is over as GameTime::WaitEnd says, as a delayed call is.
 struct WaitForSeconds {  // scaled time: frozen while the time scale is 0
     float seconds;
 };

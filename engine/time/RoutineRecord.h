@@ -17,7 +17,7 @@ public:
     Ref<Component> owner;
     std::vector<Routine> stack;
     WaitKind wait = WaitKind::None;
-    double until = 0.0;             // scaled or real time at which the wait ends
+    double until = 0.0;             // scaled or real time at which the wait is over (WaitEnd)
     std::uint64_t issuedFrame = 0;  // the frame in which the wait began
     bool stopped = false;
     bool finished = false;

@@ -8,11 +8,6 @@
 #include "engine/trace/DebugLog.h"
 
 namespace engine {
-namespace {
-// Frame times add up in floating point; without slack a 0.5 s wait at 60 frames a second
-// would sometimes take 31 frames instead of 30.
-constexpr double WaitSlackSeconds = 1e-5;
-}  // namespace
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) {
@@ -90,10 +85,10 @@ void RoutineScheduler::Arm(RoutineRecord& record, Routine::promise_type& promise
     record.issuedAtEndOfFrame = _inEndOfFrame;
     switch (promise.wait) {
         case WaitKind::ScaledSeconds:
-            record.until = _time.TimePrecise() + promise.waitSeconds;
+            record.until = GameTime::WaitEnd(_time.TimePrecise(), promise.waitSeconds);
             break;
         case WaitKind::RealSeconds:
-            record.until = _time.RealtimePrecise() + promise.waitSeconds;
+            record.until = GameTime::WaitEnd(_time.RealtimePrecise(), promise.waitSeconds);
             break;
         default:
             record.until = 0.0;
@@ -109,9 +104,9 @@ bool RoutineScheduler::IsDue(const RoutineRecord& record) const {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::ScaledSeconds:
-            return _time.TimePrecise() + WaitSlackSeconds >= record.until;
+            return _time.TimePrecise() >= record.until;
         case WaitKind::RealSeconds:
-            return _time.RealtimePrecise() + WaitSlackSeconds >= record.until;
+            return _time.RealtimePrecise() >= record.until;
         default:
             return false;
     }

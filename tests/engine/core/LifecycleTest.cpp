@@ -65,6 +65,44 @@ TEST_F(LifecycleTest, DeactivationReachesEveryActiveDescendantOnce) {
     EXPECT_EQ(HookLines(world, "OnEnable"), (Strings{"root.OnEnable", "child.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDeactivatesAndBack) {
+    engine::GameObject& off = world.CreateGameObject("off");
+    off.SetActive(false);
+    engine::GameObject& mover = Recorded("mover");
+    engine::GameObject& child = Recorded("child", &mover.GetTransform());
+    Frames(1);
+    world.GetTrace().Clear();
+
+    mover.GetTransform().SetParent(&off.GetTransform());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    Frames(1);
+    EXPECT_EQ(HookLines(world), (Strings{"mover.OnDisable", "child.OnDisable"})) << "and no updates";
+    world.GetTrace().Clear();
+    mover.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+    Frames(1);
+    EXPECT_EQ(HookLines(world), (Strings{"mover.OnEnable", "child.OnEnable", "mover.Update", "child.Update",
+                                         "mover.LateUpdate", "child.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, EveryFlagOfTheSubtreeChangesBeforeTheFirstHook) {
+    // Notes, when disabled, whether the other object reads as active.
+    struct Watcher : engine::Component {
+        void OnDisable() override { sawActive = other->ActiveInHierarchy(); }
+        engine::GameObject* other = nullptr;
+        bool sawActive = true;
+    };
+    engine::GameObject& root = world.CreateGameObject("root");
+    engine::GameObject& middle = world.CreateGameObject("middle", &root.GetTransform());
+    engine::GameObject& leaf = world.CreateGameObject("leaf", &middle.GetTransform());
+    auto& watcher = root.AddComponent<Watcher>();
+    watcher.other = &leaf;
+    root.SetActive(false);
+    EXPECT_FALSE(watcher.sawActive);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    EXPECT_TRUE(leaf.ActiveSelf());
+}
+
 TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartInALaterPhase) {
     // A component that makes another one from its Update.
     struct Maker : engine::Component {

@@ -131,6 +131,20 @@ TEST_F(RoutineTest, DeactivationAndDestroyStopRoutines) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
+TEST_F(RoutineTest, DeactivationStopsTheRoutinesOfDisabledComponentsToo) {
+    engine::GameObject& parent = world.CreateGameObject("parent");
+    Stepper& child = world.CreateGameObject("child", &parent.GetTransform()).AddComponent<Stepper>();
+    Frames(1);
+    stepper.SetEnabled(false);
+    child.SetEnabled(false);
+    EXPECT_TRUE(stepper.started.IsRunning()) << "disabling alone keeps them";
+    stepper.GetGameObject().SetActive(false);
+    parent.SetActive(false);
+    EXPECT_FALSE(stepper.started.IsRunning());
+    EXPECT_FALSE(child.started.IsRunning()) << "on a deactivated descendant";
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, AThrowingStepStopsOnlyThatRoutine) {
     Frames(1);
     auto broken = stepper.StartCoroutine(stepper.Throws());
