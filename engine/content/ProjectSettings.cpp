@@ -28,7 +28,7 @@ std::optional<ProjectSettings> ProjectSettings::Load(const ContentLibrary& libra
     if (settings.firstScene.Empty() && errors.size() == errorsBefore) {
         context.ErrorAt("/firstScene", "the project needs its \"firstScene\": the content path of a scene");
     }
-    if (errors.size() != errorsBefore) {
+    if (CountErrors(std::span(errors).subspan(errorsBefore)) > 0) {
         return std::nullopt;
     }
     return settings;
