@@ -4,9 +4,8 @@
 #include <iostream>
 
 #include "app/Application.h"
+#include "app/ContentCheck.h"
 #include "app/ScenarioPlayer.h"
-#include "engine/content/ContentValidator.h"
-#include "engine/input/ControlMapContent.h"
 
 namespace app {
 
@@ -92,17 +91,20 @@ int Runner::Check(std::ostream& out, std::ostream& err) {
         err << "tiptoe: '" << dir.string() << "' is not a folder; give the content folder to check\n";
         return 2;
     }
-    Application application(ApplicationSettings{dir, std::nullopt, false, 1});
-    const std::vector<engine::ContentError> errors = engine::ValidateContent(
-        application.Library(), application.Types(),
-        {{std::string(engine::ControlMapContentKind), engine::CheckControlMapContent}});
-    for (const engine::ContentError& error : errors) {
-        err << error.Format() << '\n';
+    const ContentCheck check = CheckContent(dir);
+    for (const engine::ContentError& problem : check.problems) {
+        err << problem.Format() << '\n';
     }
-    const std::size_t files = application.Library().ListFiles().size();
-    out << "checked " << files << " content files in " << dir.string() << ": " << errors.size()
-        << " errors\n";
-    return errors.empty() ? 0 : 1;
+    // Warnings are shown with their place but pass the check: the content runs as written.
+    const std::size_t errors = check.ErrorCount();
+    const std::size_t warnings = check.problems.size() - errors;
+    out << "checked " << check.files << " content files in " << dir.string() << ": " << errors
+        << (errors == 1 ? " error" : " errors");
+    if (warnings > 0) {
+        out << ", " << warnings << (warnings == 1 ? " warning" : " warnings");
+    }
+    out << '\n';
+    return errors == 0 ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "engine/content/ContentLibrary.h"
@@ -13,6 +16,8 @@
 #include "engine/reflect/TypeRegistry.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // A component with a few fields of the common kinds, one of them a reference.
 class BenchDoor final : public engine::Component {
@@ -49,28 +54,66 @@ std::filesystem::path WriteScene(int count) {
     return dir;
 }
 
-// Scene load cost per object: read and parse the file, check it, build it into a world.
+// What the raw library does with the same file: read it and parse it into a document.
+nlohmann::json RawParse(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return nlohmann::json::parse(buffer.str());
+}
+
+// Scene load cost: read and parse the file, check it, build it into a world. Each iteration
+// also times a raw parse of the same file (its document kept alive, as the library keeps its
+// own); "vsRawParse" is load time over raw-parse time. Tearing down is not timed.
 void BM_SceneLoad(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const std::filesystem::path dir = WriteScene(count);
     engine::TypeRegistry types;
     types.Register<BenchDoor>("BenchDoor");
+    double loadSeconds = 0.0;
+    double rawSeconds = 0.0;
     for (auto _ : state) {
+        const Clock::time_point rawStart = Clock::now();
+        nlohmann::json raw = RawParse(dir / "scenes/bench.json");
+        const Clock::time_point loadStart = Clock::now();
         auto library = std::make_unique<engine::ContentLibrary>(dir);
         auto world = std::make_unique<engine::World>(types, 1);
         auto& content = world->AddModule<engine::ContentManager>(*world, *library);
-        if (!content.LoadScene("scenes/bench.json")) {
+        const bool loaded = content.LoadScene("scenes/bench.json");
+        const Clock::time_point loadEnd = Clock::now();
+        benchmark::DoNotOptimize(raw);
+        if (!loaded) {
             state.SkipWithError("the generated scene did not load");
             break;
         }
-        state.PauseTiming();
+        const double load = std::chrono::duration<double>(loadEnd - loadStart).count();
+        rawSeconds += std::chrono::duration<double>(loadStart - rawStart).count();
+        loadSeconds += load;
+        state.SetIterationTime(load);
         world.reset();
         library.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["vsRawParse"] = rawSeconds > 0.0 ? loadSeconds / rawSeconds : 0.0;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SceneLoad)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The raw library alone on the same file, for the absolute numbers behind the ratio; the
+// document's teardown is not timed.
+void BM_SceneRawParse(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const std::filesystem::path dir = WriteScene(count);
+    for (auto _ : state) {
+        nlohmann::json raw = RawParse(dir / "scenes/bench.json");
+        benchmark::DoNotOptimize(raw);
+        state.PauseTiming();
+        raw = nlohmann::json();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SceneLoad)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneRawParse)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace engine {
 
 void AudioClip::Reflect(TypeBuilder<AudioClip>& type) {
-    type.Field("length", &AudioClip::_length).Field("file", &AudioClip::_file);
+    type.Field("length", &AudioClip::_length, FieldRange::Above(0)).Field("file", &AudioClip::_file);
 }
 
 }  // namespace engine

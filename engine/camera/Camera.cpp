@@ -26,8 +26,8 @@ bool AreValidClipPlanes(float nearClip, float farClip) {
 
 void Camera::Reflect(TypeBuilder<Camera>& type) {
     type.Field("isMain", &Camera::_isMain)
-        .Field("fieldOfView", &Camera::_fieldOfView)
-        .Field("nearClip", &Camera::_nearClip)
+        .Field("fieldOfView", &Camera::_fieldOfView, FieldRange::Inside(0, 180))
+        .Field("nearClip", &Camera::_nearClip, FieldRange::Above(0))
         .Field("farClip", &Camera::_farClip);
 }
 

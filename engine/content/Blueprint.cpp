@@ -3,15 +3,27 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
+#include <type_traits>
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/TemplateExpansion.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/FieldRange.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
 using Json = nlohmann::json;
+
+static_assert(std::is_nothrow_move_constructible_v<Blueprint::Object>,
+              "the list of objects moves its objects as it grows");
+
+namespace {
+
+// An object's layer: one of the physics world's 32.
+constexpr FieldRange LayerRange = FieldRange::From(0, 31);
+
+}  // namespace
 
 /// Walks a scene or template document into a Blueprint, expanding template instances.
 class BlueprintParser {
@@ -28,9 +40,14 @@ public:
             return;
         }
         const bool isTemplate = kind == "template";
-        if (isTemplate) {
-            _templates.emplace_back(path);
+        // Sized first, so that a file that would expand beyond the limits is refused before
+        // anything is made.
+        const std::optional<std::size_t> objects =
+            TemplateExpansion(_library).Measure(path, lookup, isTemplate, _errors);
+        if (!objects) {
+            return;
         }
+        _blueprint._objects.reserve(*objects);
         LayoutFile(0, *lookup.document, isTemplate, -1);
     }
 
@@ -50,15 +67,9 @@ private:
             context.Expected("a list of objects", objects == document.end() ? Json() : *objects);
             return scope;
         }
+        _blueprint._scopes[static_cast<std::size_t>(scope)].ids.reserve(objects->size());
         if (isTemplate && objects->empty()) {
             context.Error("a template has exactly one root object; this one has no objects");
-        }
-        std::unordered_set<std::string> declared;  // every id of the file, for a clearer parent error
-        for (const Json& entry : *objects) {
-            if (auto id = entry.is_object() ? entry.find("id") : entry.end();
-                id != entry.end() && id->is_string()) {
-                declared.insert(id->get<std::string>());
-            }
         }
         for (std::size_t i = 0; i < objects->size(); ++i) {
             auto inEntry = context.Enter(i);
@@ -67,90 +78,121 @@ private:
                 context.Expected("an object {\"id\": ...}", entry);
                 continue;
             }
-            const int parent =
-                ReadParent(context, entry, scope, declared, isTemplate && i == 0, isTemplate, rootParent);
+            const Place place{*objects, i, file, scope, isTemplate, rootParent};
             if (entry.contains("template")) {
-                LayoutInstance(context, entry, file, scope, parent);
+                LayoutInstance(context, place);
             } else {
-                LayoutObject(context, entry, file, scope, parent);
+                LayoutObject(context, place);
             }
         }
         return scope;
     }
 
-    int ReadParent(FieldReadContext& context, const Json& entry, int scope,
-                   const std::unordered_set<std::string>& declared, bool isRoot, bool isTemplate,
-                   int rootParent) {
-        const auto found = entry.find("parent");
-        if (isRoot) {
-            if (found != entry.end()) {
+    // The entry being laid out: entry `index` of a file's `objects`.
+    struct Place {
+        const Json& objects;
+        std::size_t index;
+        int file;
+        int scope;
+        bool isTemplate;
+        int rootParent;  // the parent of the file's roots
+    };
+
+    // The parent of the entry, written as `found` (nullptr: none).
+    int ReadParent(FieldReadContext& context, const Place& place, const Json* found) {
+        if (place.isTemplate && place.index == 0) {
+            if (found != nullptr) {
                 auto inParent = context.Enter("parent");
                 context.Error("the first object of a template is its root and has no \"parent\"");
             }
-            return rootParent;
+            return place.rootParent;
         }
-        if (found == entry.end()) {
-            if (isTemplate) {
+        if (found == nullptr) {
+            if (place.isTemplate) {
                 context.Error("a template has one root: every object after the first needs a \"parent\"");
             }
-            return rootParent;
+            return place.rootParent;
         }
         auto inParent = context.Enter("parent");
         if (!found->is_string()) {
             context.Expected("the id of an earlier object", *found);
-            return rootParent;
+            return place.rootParent;
         }
         const std::string& path = found->get_ref<const std::string&>();
         std::string problem;
-        const std::optional<Blueprint::Target> target = _blueprint.Resolve(scope, path, problem);
+        const std::optional<Blueprint::Target> target = _blueprint.Resolve(place.scope, path, problem);
         if (!target) {
-            context.Error(declared.contains(path)
+            context.Error(IsDeclaredAfter(place.objects, place.index, path)
                               ? "parent '" + path +
                                     "' is listed after this object: list parents before children"
                               : problem);
-            return rootParent;
+            return place.rootParent;
         }
         if (target->component >= 0) {
             context.Error("'" + path + "' is a component; a parent is an object");
-            return rootParent;
+            return place.rootParent;
         }
         return target->object;
     }
 
-    std::optional<std::string> ReadId(FieldReadContext& context, const Json& entry) {
+    // Whether an entry after `index` has the id `id`; looked at only to explain a missing parent.
+    static bool IsDeclaredAfter(const Json& objects, std::size_t index, std::string_view id) {
+        for (std::size_t i = index; i < objects.size(); ++i) {
+            const Json& entry = objects[i];
+            if (const auto found = entry.is_object() ? entry.find("id") : entry.end();
+                found != entry.end() && found->is_string() && found->get_ref<const std::string&>() == id) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The entry's id, written as `found` (nullptr: none); a view into the document.
+    static std::optional<std::string_view> ReadId(FieldReadContext& context, const Json* found) {
         auto inId = context.Enter("id");
-        const auto found = entry.find("id");
-        if (found == entry.end() || !found->is_string() || found->get_ref<const std::string&>().empty()) {
-            context.Expected("an id string, unique in the file", found == entry.end() ? Json() : *found);
+        if (found == nullptr || !found->is_string() || found->get_ref<const std::string&>().empty()) {
+            context.Expected("an id string, unique in the file", found == nullptr ? Json() : *found);
             return std::nullopt;
         }
-        std::string id = found->get<std::string>();
-        if (id.find('/') != std::string::npos) {
+        const std::string_view id = found->get_ref<const std::string&>();
+        if (id.find('/') != std::string_view::npos) {
             context.Error("ids have no '/': it separates the ids of template instances in references");
             return std::nullopt;
         }
         return id;
     }
 
-    void Declare(FieldReadContext& context, int scope, const std::string& id, Blueprint::Target target) {
+    void Declare(FieldReadContext& context, int scope, std::string_view id, Blueprint::Target target) {
         auto& ids = _blueprint._scopes[static_cast<std::size_t>(scope)].ids;
         if (!ids.emplace(id, target).second) {
             auto inId = context.Enter("id");
-            context.Error("duplicate id '" + id + "': ids are unique in a file");
+            context.Error("duplicate id '" + std::string(id) + "': ids are unique in a file");
+        }
+    }
+
+    // Reads `found` (nullptr: not written, the value stays), the value of `key`, which must
+    // outlive the read; a number outside `range` is reported.
+    template <class F>
+    static void ReadValue(FieldReadContext& context, const Json* found, std::string_view key, F& value,
+                          const FieldRange* range = nullptr) {
+        if (found != nullptr) {
+            auto inKey = context.Enter(key);
+            const std::size_t problemsBefore = context.ErrorCount();
+            FieldCodec<F>::Read(*found, value, context);
+            if (range != nullptr && context.ErrorCount() == problemsBefore) {
+                range->Check(*found, context);
+            }
         }
     }
 
     template <class F>
     static void ReadKey(FieldReadContext& context, const Json& entry, const char* key, F& value) {
-        if (const auto found = entry.find(key); found != entry.end()) {
-            auto inKey = context.Enter(key);
-            FieldCodec<F>::Read(*found, value, context);
-        }
+        const auto found = entry.find(key);
+        ReadValue(context, found == entry.end() ? nullptr : &*found, key, value);
     }
 
-    static void ReadTransform(FieldReadContext& context, const Json& entry, Blueprint::Object& object) {
-        const auto found = entry.find("transform");
-        if (found == entry.end()) {
+    static void ReadTransform(FieldReadContext& context, const Json* found, Blueprint::Object& object) {
+        if (found == nullptr) {
             return;
         }
         auto inTransform = context.Enter("transform");
@@ -161,25 +203,28 @@ private:
             return;
         }
         static constexpr std::array<std::string_view, 3> Keys{"position", "rotation", "scale"};
-        context.CheckKeys(*found, Keys);
-        ReadKey(context, *found, "position", object.position);
-        ReadKey(context, *found, "rotation", object.rotation);
-        ReadKey(context, *found, "scale", object.scale);
+        std::array<const Json*, Keys.size()> at{};
+        context.CheckKeys(*found, Keys, at);
+        ReadValue(context, at[0], Keys[0], object.position);
+        ReadValue(context, at[1], Keys[1], object.rotation);
+        ReadValue(context, at[2], Keys[2], object.scale);
     }
 
     // Adds the value of every field of `fields` to `component`, replacing earlier values of
-    // the same field (a template's own values, when an override sets them again).
+    // the same field (a template's own values, when an override sets them again). `entry` and
+    // `slot` place the values (see Blueprint::Field).
     void ReadFields(FieldReadContext& context, const Json& fields, Blueprint::Component& component, int file,
-                    int scope) {
+                    int scope, std::size_t entry, std::size_t slot, bool inOverride) {
         auto inFields = context.Enter("fields");
         if (!fields.is_object()) {
             context.Expected("an object of field values {\"name\": value}", fields);
             return;
         }
+        component.fields.reserve(component.fields.size() + fields.size());
         for (auto it = fields.begin(); it != fields.end(); ++it) {
-            auto inField = context.Enter(it.key());
             const FieldInfo* field = component.type->FindField(it.key());
             if (field == nullptr) {
+                auto inField = context.Enter(it.key());
                 std::vector<std::string> names;
                 for (const FieldInfo* candidate : component.type->AllFields()) {
                     names.push_back(candidate->Name());
@@ -188,14 +233,15 @@ private:
                     FieldReadContext::UnknownName("field of " + component.type->Name(), it.key(), names));
                 continue;
             }
-            Blueprint::Field value{field, &it.value(), file, scope, context.Pointer()};
+            const Blueprint::Field value{field, &it.value(), file, scope, entry, slot, inOverride, it.key()};
             auto same =
                 std::find_if(component.fields.begin(), component.fields.end(),
                              [&](const Blueprint::Field& existing) { return existing.field == field; });
             if (same != component.fields.end()) {
-                *same = std::move(value);
+                *same = value;
             } else {
-                component.fields.push_back(std::move(value));
+                component.fields.push_back(value);
+                ++_blueprint._fieldCount;
             }
         }
     }
@@ -218,77 +264,87 @@ private:
         return type;
     }
 
-    void LayoutObject(FieldReadContext& context, const Json& entry, int file, int scope, int parent) {
+    void LayoutObject(FieldReadContext& context, const Place& place) {
+        enum Key { Id, Name, Parent, Active, Layer, Tag, Transform, Components };
         static constexpr std::array<std::string_view, 8> Keys{"id",    "name", "parent",    "active",
                                                               "layer", "tag",  "transform", "components"};
-        context.CheckKeys(entry, Keys);
-        const std::optional<std::string> id = ReadId(context, entry);
+        std::array<const Json*, Keys.size()> at{};
+        context.CheckKeys(place.objects[place.index], Keys, at);
+        const std::optional<std::string_view> id = ReadId(context, at[Id]);
+        const int parent = ReadParent(context, place, at[Parent]);
         const int index = static_cast<int>(_blueprint._objects.size());
-        Blueprint::Object object;
+        Blueprint::Object& object = _blueprint._objects.emplace_back();
         object.parent = parent;
-        object.name = id.value_or("");
-        ReadKey(context, entry, "name", object.name);
-        ReadKey(context, entry, "active", object.active);
-        ReadKey(context, entry, "layer", object.layer);
-        ReadKey(context, entry, "tag", object.tag);
-        ReadTransform(context, entry, object);
-        if (id) {
-            Declare(context, scope, *id, Blueprint::Target{index, -1, -1});
+        if (at[Name] != nullptr) {
+            ReadValue(context, at[Name], Keys[Name], object.name);
+        } else {
+            object.name = id.value_or("");
         }
-        if (const auto components = entry.find("components"); components != entry.end()) {
+        ReadValue(context, at[Active], Keys[Active], object.active);
+        ReadValue(context, at[Layer], Keys[Layer], object.layer, &LayerRange);
+        ReadValue(context, at[Tag], Keys[Tag], object.tag);
+        ReadTransform(context, at[Transform], object);
+        if (id) {
+            Declare(context, place.scope, *id, Blueprint::Target{index, -1, -1});
+        }
+        if (const Json* components = at[Components]) {
             auto inComponents = context.Enter("components");
             if (!components->is_array()) {
                 context.Expected("a list of components", *components);
             } else {
+                object.components.reserve(components->size());
                 for (std::size_t c = 0; c < components->size(); ++c) {
                     auto inComponent = context.Enter(c);
-                    LayoutComponent(context, (*components)[c], file, scope, index, object);
+                    LayoutComponent(context, (*components)[c], place, c, index, object);
                 }
             }
         }
-        _blueprint._objects.push_back(std::move(object));
     }
 
-    void LayoutComponent(FieldReadContext& context, const Json& entry, int file, int scope, int objectIndex,
-                         Blueprint::Object& object) {
+    void LayoutComponent(FieldReadContext& context, const Json& entry, const Place& place, std::size_t slot,
+                         int objectIndex, Blueprint::Object& object) {
         if (!entry.is_object()) {
             context.Expected("a component {\"type\": \"TypeName\", \"fields\": {...}}", entry);
             return;
         }
+        enum Key { Type, Id, Enabled, Fields };
         static constexpr std::array<std::string_view, 4> Keys{"type", "id", "enabled", "fields"};
-        context.CheckKeys(entry, Keys);
+        std::array<const Json*, Keys.size()> at{};
+        context.CheckKeys(entry, Keys, at);
         Blueprint::Component component;
         {
             auto inType = context.Enter("type");
-            const auto type = entry.find("type");
-            component.type = type == entry.end() ? nullptr : ReadComponentType(context, *type, true);
-            if (type == entry.end()) {
+            component.type = at[Type] == nullptr ? nullptr : ReadComponentType(context, *at[Type], true);
+            if (at[Type] == nullptr) {
                 context.Error("a component needs its \"type\"");
             }
         }
         if (component.type == nullptr) {
             return;
         }
-        ReadKey(context, entry, "enabled", component.enabled);
-        if (const auto fields = entry.find("fields"); fields != entry.end()) {
-            ReadFields(context, *fields, component, file, scope);
+        ReadValue(context, at[Enabled], Keys[Enabled], component.enabled);
+        if (at[Fields] != nullptr) {
+            ReadFields(context, *at[Fields], component, place.file, place.scope, place.index, slot, false);
         }
         object.components.push_back(std::move(component));
         ++_blueprint._componentCount;
-        if (entry.contains("id")) {
-            if (const std::optional<std::string> id = ReadId(context, entry)) {
-                Declare(context, scope, *id,
+        if (at[Id] != nullptr) {
+            if (const std::optional<std::string_view> id = ReadId(context, at[Id])) {
+                Declare(context, place.scope, *id,
                         Blueprint::Target{objectIndex, static_cast<int>(object.components.size()) - 1, -1});
             }
         }
     }
 
-    void LayoutInstance(FieldReadContext& context, const Json& entry, int file, int scope, int parent) {
+    void LayoutInstance(FieldReadContext& context, const Place& place) {
+        enum Key { Id, Template, Name, Parent, Active, Transform, Overrides };
         static constexpr std::array<std::string_view, 7> Keys{"id",     "template",  "name",     "parent",
                                                               "active", "transform", "overrides"};
-        context.CheckKeys(entry, Keys);
-        const std::optional<std::string> id = ReadId(context, entry);
-        const Json& pathValue = entry["template"];
+        std::array<const Json*, Keys.size()> at{};
+        context.CheckKeys(place.objects[place.index], Keys, at);
+        const std::optional<std::string_view> id = ReadId(context, at[Id]);
+        const int parent = ReadParent(context, place, at[Parent]);
+        const Json& pathValue = *at[Template];
         const ContentLibrary::DocumentLookup lookup = [&] {
             auto inTemplate = context.Enter("template");
             if (!pathValue.is_string()) {
@@ -296,14 +352,6 @@ private:
                 return ContentLibrary::DocumentLookup{};
             }
             const std::string& path = pathValue.get_ref<const std::string&>();
-            if (std::find(_templates.begin(), _templates.end(), path) != _templates.end()) {
-                std::string cycle;
-                for (const std::string& step : _templates) {
-                    cycle += step + " -> ";
-                }
-                context.Error("template cycle: " + cycle + path);
-                return ContentLibrary::DocumentLookup{};
-            }
             ContentLibrary::DocumentLookup found = _library.FindDocument(path, "template", _errors);
             if (found.document == nullptr) {
                 context.Error(found.problem);
@@ -314,21 +362,26 @@ private:
             return;
         }
         const std::string& path = pathValue.get_ref<const std::string&>();
+        if (_nesting == MaxTemplateNesting) {
+            // The file was measured before, so this never happens; a guard against recursing on.
+            context.Error("templates nest more than " + std::to_string(MaxTemplateNesting) + " deep");
+            return;
+        }
         const std::size_t first = _blueprint._objects.size();
-        _templates.push_back(path);
+        ++_nesting;
         const int instanceScope = LayoutFile(FileIndex(path), *lookup.document, true, parent);
-        _templates.pop_back();
+        --_nesting;
         if (_blueprint._objects.size() == first) {
             return;  // the template has no root; reported in its own file
         }
         Blueprint::Object& root = _blueprint._objects[first];
-        ReadKey(context, entry, "name", root.name);
-        ReadKey(context, entry, "active", root.active);
-        ReadTransform(context, entry, root);
+        ReadValue(context, at[Name], Keys[Name], root.name);
+        ReadValue(context, at[Active], Keys[Active], root.active);
+        ReadTransform(context, at[Transform], root);
         if (id) {
-            Declare(context, scope, *id, Blueprint::Target{static_cast<int>(first), -1, instanceScope});
+            Declare(context, place.scope, *id, Blueprint::Target{static_cast<int>(first), -1, instanceScope});
         }
-        if (const auto overrides = entry.find("overrides"); overrides != entry.end()) {
+        if (const Json* overrides = at[Overrides]) {
             auto inOverrides = context.Enter("overrides");
             if (!overrides->is_array()) {
                 context.Expected("a list of overrides", *overrides);
@@ -336,14 +389,16 @@ private:
             }
             for (std::size_t k = 0; k < overrides->size(); ++k) {
                 auto inOverride = context.Enter(k);
-                ApplyOverride(context, (*overrides)[k], file, scope, instanceScope);
+                ApplyOverride(context, (*overrides)[k], place.index, k, place.file, place.scope,
+                              instanceScope);
             }
         }
     }
 
     // {"object": "idInTemplate", "active": false, "name": "..."} or
     // {"object": "idInTemplate", "component": "Type", "enabled": true, "fields": {...}}
-    void ApplyOverride(FieldReadContext& context, const Json& entry, int file, int scope, int instanceScope) {
+    void ApplyOverride(FieldReadContext& context, const Json& entry, std::size_t entryIndex, std::size_t slot,
+                       int file, int scope, int instanceScope) {
         if (!entry.is_object()) {
             context.Expected("an override {\"object\": \"id\", ...}", entry);
             return;
@@ -401,7 +456,7 @@ private:
             Blueprint::Component& component = object.components[static_cast<std::size_t>(componentIndex)];
             ReadKey(context, entry, "enabled", component.enabled);
             if (const auto fields = entry.find("fields"); fields != entry.end()) {
-                ReadFields(context, *fields, component, file, scope);
+                ReadFields(context, *fields, component, file, scope, entryIndex, slot, true);
             }
         }
     }
@@ -420,8 +475,9 @@ private:
     const ContentLibrary& _library;
     const TypeRegistry& _types;
     std::vector<ContentError>& _errors;
-    std::vector<std::string> _templates;       // templates being laid out, outermost first
+
     std::vector<std::string> _componentTypes;  // for suggestions, made on the first unknown type
+    std::size_t _nesting = 0;                  // template instances being laid out
 };
 
 Blueprint Blueprint::Parse(std::string_view path, std::string_view kind, const ContentLibrary& library,
@@ -437,22 +493,23 @@ std::optional<Blueprint::Target> Blueprint::Resolve(int scope, std::string_view 
     std::string_view rest = path;
     while (true) {
         const std::size_t slash = rest.find('/');
-        const std::string head(rest.substr(0, slash));
+        const std::string_view head = rest.substr(0, slash);
         const Scope& ids = _scopes[static_cast<std::size_t>(current)];
         const auto found = ids.ids.find(head);
         if (found == ids.ids.end()) {
-            problem = current == scope && !fromOutside ? "no object '" + head + "' in this file"
-                                                       : "no object '" + head + "' in template " +
-                                                             _files[static_cast<std::size_t>(ids.file)] +
-                                                             " (reference '" + std::string(path) + "')";
+            problem = current == scope && !fromOutside
+                          ? "no object '" + std::string(head) + "' in this file"
+                          : "no object '" + std::string(head) + "' in template " +
+                                _files[static_cast<std::size_t>(ids.file)] + " (reference '" +
+                                std::string(path) + "')";
             return std::nullopt;
         }
         if (slash == std::string_view::npos) {
             return found->second;
         }
         if (found->second.instance < 0) {
-            problem =
-                "'" + head + "' is not a template instance, so '" + std::string(path) + "' names nothing";
+            problem = "'" + std::string(head) + "' is not a template instance, so '" + std::string(path) +
+                      "' names nothing";
             return std::nullopt;
         }
         current = found->second.instance;

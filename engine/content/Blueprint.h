@@ -25,12 +25,18 @@ class TypeRegistry;
 /// so it must not outlive the library.
 class Blueprint {
 public:
+    /// A field value and where it is written: "/objects/<entry>/components/<slot>/fields/<name>",
+    /// or "/objects/<entry>/overrides/<slot>/fields/<name>" for an override. The pointer itself
+    /// is built only to report a problem.
     struct Field {
         const FieldInfo* field = nullptr;
         const nlohmann::json* value = nullptr;
-        int file = 0;         // index into Files(): where the value was written
-        int scope = 0;        // the ids its references resolve among
-        std::string pointer;  // of the value, e.g. "/objects/3/components/0/fields/_speed"
+        int file = 0;   // index into Files(): where the value was written
+        int scope = 0;  // the ids its references resolve among
+        std::size_t entry = 0;
+        std::size_t slot = 0;
+        bool inOverride = false;
+        std::string_view name;  // the key in "fields", kept by the document
     };
     struct Component {
         const TypeInfo* type = nullptr;
@@ -47,6 +53,15 @@ public:
         glm::quat rotation{1.f, 0.f, 0.f, 0.f};
         glm::vec3 scale{1.f};
         std::vector<Component> components;
+
+        // The glm members' copies are not declared noexcept; without these the list of objects
+        // would copy every object each time it grows.
+        Object() = default;
+        Object(const Object&) = default;
+        Object(Object&&) noexcept = default;
+        Object& operator=(const Object&) = default;
+        Object& operator=(Object&&) noexcept = default;
+        ~Object() = default;
     };
     /// What an id names: an object, one of its components, or (for a template instance) its
     /// root object and the scope of the template's own ids.
@@ -57,11 +72,12 @@ public:
     };
     struct Scope {
         int file = 0;
-        std::unordered_map<std::string, Target> ids;
+        std::unordered_map<std::string_view, Target> ids;  // views into the documents: nothing copied
     };
 
     /// Lays out the file at `path`, which must be of `kind` ("scene" or "template"). Errors go
-    /// to `errors`; a blueprint with errors is never built.
+    /// to `errors`; a blueprint with errors is never built. A file that would expand beyond the
+    /// limits of TemplateExpansion.h is refused before any object is laid out.
     static Blueprint Parse(std::string_view path, std::string_view kind, const ContentLibrary& library,
                            const TypeRegistry& types, std::vector<ContentError>& errors);
 
@@ -75,6 +91,8 @@ public:
     [[nodiscard]] const std::vector<Object>& Objects() const { return _objects; }
     [[nodiscard]] const std::vector<std::string>& Files() const { return _files; }
     [[nodiscard]] std::size_t ComponentCount() const { return _componentCount; }
+    /// Field values over all components (each field once, overrides included).
+    [[nodiscard]] std::size_t FieldCount() const { return _fieldCount; }
 
 private:
     friend class BlueprintParser;
@@ -83,6 +101,7 @@ private:
     std::vector<Scope> _scopes;
     std::vector<std::string> _files;
     std::size_t _componentCount = 0;
+    std::size_t _fieldCount = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ std::string ContentError::Format() const {
         text += pointer;
         text += ':';
     }
-    text += ' ';
+    text += IsWarning() ? " warning: " : " ";
     text += reason;
     return text;
 }
@@ -20,6 +20,11 @@ std::string ContentError::Format() const {
 void RemoveDuplicateErrors(std::vector<ContentError>& errors) {
     std::unordered_set<std::string> seen;
     std::erase_if(errors, [&](const ContentError& error) { return !seen.insert(error.Format()).second; });
+}
+
+std::size_t CountErrors(std::span<const ContentError> problems) {
+    return static_cast<std::size_t>(std::count_if(
+        problems.begin(), problems.end(), [](const ContentError& problem) { return !problem.IsWarning(); }));
 }
 
 }  // namespace engine

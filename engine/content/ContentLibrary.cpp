@@ -224,13 +224,13 @@ ContentLibrary::AssetLookup ContentLibrary::LoadAsset(std::string_view reference
             }
         }
     }
-    if (found.empty() && asset.object != nullptr) {
+    if (CountErrors(found) == 0 && asset.object != nullptr) {
         asset.object->CheckFields(context);
     }
-    if (!found.empty() || asset.object == nullptr) {
+    if (CountErrors(found) > 0 || asset.object == nullptr) {
         asset.problem = "asset '" + std::string(reference) + "' has errors (listed under " + path + ")";
-        asset.errors = found;
     }
+    asset.errors = found;  // warnings too: each load that uses the asset reports them
     errors.insert(errors.end(), found.begin(), found.end());
     return asset.problem.empty() ? AssetLookup{asset.object.get(), {}} : AssetLookup{nullptr, asset.problem};
 }

@@ -21,7 +21,11 @@ ContentManager::~ContentManager() = default;
 
 void ContentManager::Report(const std::vector<ContentError>& errors, std::vector<ContentError>* out) {
     for (const ContentError& error : errors) {
-        _world.Log().Error(error.Format());
+        if (error.IsWarning()) {
+            _world.Log().Warning(error.Format());
+        } else {
+            _world.Log().Error(error.Format());
+        }
     }
     if (out != nullptr) {
         out->insert(out->end(), errors.begin(), errors.end());
@@ -44,9 +48,9 @@ bool ContentManager::LoadScene(std::string_view path, std::vector<ContentError>*
     Instancer instancer(blueprint, _library, _world.Types());
     instancer.Prepare(found);
     RemoveDuplicateErrors(found);
-    if (!found.empty()) {
-        Report(found, errors);
-        _world.GetTrace().Emit("scene", "load failed " + std::string(path) + ": " + CountOf(found.size()));
+    Report(found, errors);
+    if (const std::size_t count = CountErrors(found); count > 0) {
+        _world.GetTrace().Emit("scene", "load failed " + std::string(path) + ": " + CountOf(count));
         return false;
     }
     _world.ReplaceScenes(std::string(path));
@@ -74,8 +78,8 @@ const Template* ContentManager::LoadTemplate(std::string_view path, std::vector<
         std::make_unique<Blueprint>(Blueprint::Parse(path, "template", _library, _world.Types(), found));
     Instancer(*blueprint, _library, _world.Types()).Prepare(found);  // a dry run: every copy must build
     RemoveDuplicateErrors(found);
-    if (!found.empty()) {
-        Report(found, errors);
+    Report(found, errors);  // warnings once here, not again for each copy
+    if (CountErrors(found) > 0) {
         return nullptr;
     }
     auto loaded = std::make_unique<Template>(std::move(blueprint));
@@ -107,6 +111,7 @@ GameObject* ContentManager::Build(const Template& source, Transform* parent,
     Instancer instancer(source.GetBlueprint(), _library, _world.Types());
     if (!instancer.Prepare(found)) {
         RemoveDuplicateErrors(found);
+        std::erase_if(found, [](const ContentError& problem) { return problem.IsWarning(); });
         Report(found, nullptr);
         return nullptr;
     }

@@ -29,7 +29,8 @@ class World;
 /// Rules for every load and copy:
 /// - A file with any content error builds nothing. Each error is logged with
 ///   `world.Log().Error(error.Format())` ("file:/json/pointer: reason") and, where a parameter
-///   asks for them, also returned.
+///   asks for them, also returned. Warnings go to `world.Log().Warning` (and are returned the
+///   same way) and stop nothing; a template's are reported when it loads, not for each copy.
 /// - Building creates every object of the file, sets its fields and references, applies its
 ///   activity and enabled flags, then runs the creation hooks of all its components at once in
 ///   file order: every Awake of a file runs before any Start.

@@ -4,6 +4,14 @@
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
+namespace {
+
+bool SamePlace(const Blueprint::Field& a, const Blueprint::Field& b) {
+    return a.file == b.file && a.scope == b.scope && a.entry == b.entry && a.slot == b.slot &&
+           a.inOverride == b.inOverride;
+}
+
+}  // namespace
 
 Instancer::Instancer(const Blueprint& blueprint, const ContentLibrary& library, const TypeRegistry& types)
     : _blueprint(blueprint), _library(library), _types(types) {}
@@ -16,15 +24,28 @@ bool Instancer::Prepare(std::vector<ContentError>& errors) {
     const auto& objects = _blueprint.Objects();
     _components.clear();
     _components.resize(objects.size());
+    context.ReserveReferences(_blueprint.FieldCount());
     for (std::size_t i = 0; i < objects.size(); ++i) {
+        _components[i].reserve(objects[i].components.size());
         for (const Blueprint::Component& spec : objects[i].components) {
             std::unique_ptr<Object> made = spec.type->Create();
             std::unique_ptr<Component> component(dynamic_cast<Component*>(made.get()));
             made.release();
-            for (const Blueprint::Field& field : spec.fields) {
-                context.SetFile(_blueprint.Files()[static_cast<std::size_t>(field.file)], field.pointer);
-                context.SetScope(field.scope);
-                field.field->Read(*component, *field.value, context);
+            // Fields written together (a component's own, an override's) share their place.
+            const auto& fields = spec.fields;
+            for (std::size_t f = 0; f < fields.size();) {
+                const Blueprint::Field& first = fields[f];
+                context.SetFile(_blueprint.Files()[static_cast<std::size_t>(first.file)]);
+                context.SetScope(first.scope);
+                auto inObjects = context.Enter("objects");
+                auto inEntry = context.Enter(first.entry);
+                auto inList = context.Enter(first.inOverride ? "overrides" : "components");
+                auto inSlot = context.Enter(first.slot);
+                auto inFields = context.Enter("fields");
+                for (; f < fields.size() && SamePlace(fields[f], first); ++f) {
+                    auto inField = context.Enter(fields[f].name);
+                    fields[f].field->Read(*component, *fields[f].value, context);
+                }
             }
             _components[i].push_back(std::move(component));
         }
@@ -34,12 +55,12 @@ bool Instancer::Prepare(std::vector<ContentError>& errors) {
     for (FieldReadContext::PendingReference& reference : pending) {
         Resolve(reference, context);
     }
-    return errors.size() == errorsBefore;
+    return CountErrors(std::span(errors).subspan(errorsBefore)) == 0;
 }
 
 void Instancer::Resolve(FieldReadContext::PendingReference& pending, FieldReadContext& context) {
     ReferenceRequest& request = pending.request;
-    context.SetFile(pending.file, pending.pointer);
+    context.MoveTo(pending);
     std::string problem;
     const std::optional<Blueprint::Target> target = _blueprint.Resolve(pending.scope, request.path, problem);
     if (!target) {

@@ -38,7 +38,8 @@ public:
     Instancer(const Instancer&) = delete;
     Instancer& operator=(const Instancer&) = delete;
 
-    /// Reads and resolves everything; appends the problems to `errors`. True when there were none.
+    /// Reads and resolves everything; appends the problems to `errors`. True when none of them is
+    /// an error (warnings do not stop a build).
     bool Prepare(std::vector<ContentError>& errors);
     /// After a successful Prepare, once: builds the objects under `rootParent` (nullptr: roots of
     /// the active scene) and returns the first one (nullptr for a file without objects).

@@ -32,7 +32,7 @@ std::optional<ProjectSettings> ProjectSettings::Load(const ContentLibrary& libra
     for (const NavMeshSettings::Problem& problem : settings.navigation.Problems()) {
         context.ErrorAt("/navigation/" + problem.field, problem.message);
     }
-    if (errors.size() != errorsBefore) {
+    if (CountErrors(std::span(errors).subspan(errorsBefore)) > 0) {
         return std::nullopt;
     }
     return settings;

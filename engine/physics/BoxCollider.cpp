@@ -7,7 +7,7 @@ namespace engine {
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& type) {
     type.Base<Collider>();
     ReflectTriggerFlag(type);
-    type.Field("size", &BoxCollider::_size);
+    type.Field("size", &BoxCollider::_size, FieldRange::AtLeast(0));
 }
 
 void BoxCollider::SetSize(glm::vec3 size) {

@@ -7,8 +7,8 @@ namespace engine {
 void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& type) {
     type.Base<Collider>();
     ReflectTriggerFlag(type);
-    type.Field("radius", &CapsuleCollider::_radius);
-    type.Field("height", &CapsuleCollider::_height);
+    type.Field("radius", &CapsuleCollider::_radius, FieldRange::AtLeast(0));
+    type.Field("height", &CapsuleCollider::_height, FieldRange::AtLeast(0));
 }
 
 void CapsuleCollider::SetRadius(float radius) {

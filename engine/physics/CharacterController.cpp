@@ -10,11 +10,11 @@ namespace engine {
 
 void CharacterController::Reflect(TypeBuilder<CharacterController>& type) {
     type.Base<Collider>();
-    type.Field("height", &CharacterController::_height);
-    type.Field("radius", &CharacterController::_radius);
-    type.Field("skinWidth", &CharacterController::_skinWidth);
+    type.Field("height", &CharacterController::_height, FieldRange::AtLeast(0));
+    type.Field("radius", &CharacterController::_radius, FieldRange::AtLeast(0));
+    type.Field("skinWidth", &CharacterController::_skinWidth, FieldRange::AtLeast(0));
     type.Field("slopeLimit", &CharacterController::_slopeLimit);
-    type.Field("stepOffset", &CharacterController::_stepOffset);
+    type.Field("stepOffset", &CharacterController::_stepOffset, FieldRange::AtLeast(0));
 }
 
 CollisionFlags CharacterController::Move(glm::vec3 motion) {

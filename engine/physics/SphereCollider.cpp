@@ -7,7 +7,7 @@ namespace engine {
 void SphereCollider::Reflect(TypeBuilder<SphereCollider>& type) {
     type.Base<Collider>();
     ReflectTriggerFlag(type);
-    type.Field("radius", &SphereCollider::_radius);
+    type.Field("radius", &SphereCollider::_radius, FieldRange::AtLeast(0));
 }
 
 void SphereCollider::SetRadius(float radius) {

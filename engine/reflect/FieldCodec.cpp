@@ -33,24 +33,25 @@ std::optional<RefSyntax> ParseRef(const Json& value, std::string_view expected, 
         return std::nullopt;
     }
     static constexpr std::array<std::string_view, 2> Keys{"ref", "component"};
+    std::array<const Json*, Keys.size()> at{};
     const std::size_t errorsBefore = context.ErrorCount();
-    context.CheckKeys(value, Keys);
+    context.CheckKeys(value, Keys, at);
     RefSyntax syntax;
     {
-        const Json& ref = value["ref"];
+        const Json& ref = *at[0];
         auto step = context.Enter("ref");
         if (!ref.is_string() || ref.get_ref<const std::string&>().empty()) {
             context.Expected("the id of an object of this file", ref);
         } else {
-            syntax.path = ref.get<std::string>();
+            syntax.path = ref.get_ref<const std::string&>();
         }
     }
-    if (auto found = value.find("component"); found != value.end()) {
+    if (const Json* component = at[1]) {
         auto step = context.Enter("component");
-        if (!found->is_string()) {
-            context.Expected("a component type name", *found);
+        if (!component->is_string()) {
+            context.Expected("a component type name", *component);
         } else {
-            syntax.componentType = found->get<std::string>();
+            syntax.componentType = component->get_ref<const std::string&>();
             const TypeInfo* type = context.Types().Find(syntax.componentType);
             if (type == nullptr || type->Kind() != TypeKind::Component) {
                 context.Error(FieldReadContext::UnknownName("component type", syntax.componentType,
@@ -339,21 +340,20 @@ void ReadPersistentCalls(const Json& value, std::vector<PersistentCall>& calls, 
                 "a call needs a \"target\": {\"ref\": \"id\"} or {\"ref\": \"id\", \"component\": \"Type\"}");
             continue;
         }
-        const std::string callPointer = context.Pointer();
         auto into = context.Enter("target");
         std::optional<RefSyntax> syntax = ParseRef(*target, "the object or component to call", context);
         if (!syntax || method.empty()) {
             continue;
         }
-        auto check = [&call, method, given, eventValue, callPointer](const TypeInfo& type,
-                                                                     FieldReadContext& at) {
+        // Runs at the place of the target: the call's own pointer is its parent's.
+        auto check = [&call, method, given, eventValue](const TypeInfo& type, FieldReadContext& at) {
             const MethodInfo* info = type.FindMethod(method);
             if (info == nullptr) {
                 std::vector<std::string> names;
                 for (const MethodInfo* candidate : type.AllMethods()) {
                     names.push_back(candidate->Name());
                 }
-                at.ErrorAt(callPointer + "/method",
+                at.ErrorAt(at.ParentPointer() + "/method",
                            FieldReadContext::UnknownName("method of " + type.Name(), method, names) +
                                ": register it in " + type.Name() + "::Reflect");
                 return;
@@ -364,13 +364,13 @@ void ReadPersistentCalls(const Json& value, std::vector<PersistentCall>& calls, 
                 if (takes == eventValue) {
                     call.usesEventValue = true;
                 } else {
-                    at.ErrorAt(callPointer, signature + ": give an \"argument\" of that kind");
+                    at.ErrorAt(at.ParentPointer(), signature + ": give an \"argument\" of that kind");
                     return;
                 }
             } else if (given == ArgumentKind::Int && takes == ArgumentKind::Float) {
                 call.argument = static_cast<float>(std::get<int>(call.argument));
             } else if (given != takes) {
-                at.ErrorAt(callPointer + "/argument",
+                at.ErrorAt(at.ParentPointer() + "/argument",
                            "argument kind mismatch: " + signature + ", found " + ArgumentKindName(given));
                 return;
             }

@@ -59,9 +59,14 @@ std::string Join(std::span<const std::string> names, std::size_t limit, bool quo
 
 }  // namespace
 
-void FieldReadContext::SetFile(std::string_view file, std::string_view basePointer) {
-    _file = file;
-    _basePointer = basePointer;
+void FieldReadContext::SetFile(std::string_view file) {
+    if (*_file != file) {
+        auto found = _fileNames.find(file);
+        if (found == _fileNames.end()) {
+            found = _fileNames.emplace(file).first;
+        }
+        _file = &*found;
+    }
     _segments.clear();
 }
 
@@ -75,9 +80,8 @@ FieldReadContext::Step FieldReadContext::Enter(std::size_t index) {
     return Step(*this);
 }
 
-std::string FieldReadContext::Pointer() const {
-    std::string pointer = _basePointer;
-    for (const Segment& segment : _segments) {
+void FieldReadContext::AppendPointer(std::string& pointer, std::span<const Segment> segments) {
+    for (const Segment& segment : segments) {
         pointer += '/';
         if (segment.isIndex) {
             pointer += std::to_string(segment.index);
@@ -85,6 +89,17 @@ std::string FieldReadContext::Pointer() const {
             AppendEscaped(pointer, segment.key);
         }
     }
+}
+
+std::string FieldReadContext::Pointer() const {
+    std::string pointer;
+    AppendPointer(pointer, _segments);
+    return pointer;
+}
+
+std::string FieldReadContext::ParentPointer() const {
+    std::string pointer;
+    AppendPointer(pointer, std::span(_segments).first(_segments.empty() ? 0 : _segments.size() - 1));
     return pointer;
 }
 
@@ -93,7 +108,11 @@ void FieldReadContext::Error(std::string reason) {
 }
 
 void FieldReadContext::ErrorAt(std::string pointer, std::string reason) {
-    _errors.push_back(ContentError{_file, std::move(pointer), std::move(reason)});
+    _errors.push_back(ContentError{*_file, std::move(pointer), std::move(reason)});
+}
+
+void FieldReadContext::Warning(std::string reason) {
+    _errors.push_back(ContentError{*_file, Pointer(), std::move(reason), ContentSeverity::Warning});
 }
 
 void FieldReadContext::Expected(std::string_view expected, const nlohmann::json& found) {
@@ -106,7 +125,19 @@ void FieldReadContext::Request(ReferenceRequest request) {
               "'); it can reference other assets by path (\"file.json#key\")");
         return;
     }
-    _references.push_back(PendingReference{std::move(request), _file, Pointer(), _scope});
+    PendingReference& pending = _references.emplace_back();
+    pending.request = std::move(request);
+    pending.scope = _scope;
+    pending.file = _file;
+    pending.placeBegin = _savedPlaces.size();
+    pending.placeSize = _segments.size();
+    _savedPlaces.insert(_savedPlaces.end(), _segments.begin(), _segments.end());
+}
+
+void FieldReadContext::MoveTo(const PendingReference& reference) {
+    _file = reference.file;
+    const auto begin = _savedPlaces.begin() + static_cast<std::ptrdiff_t>(reference.placeBegin);
+    _segments.assign(begin, begin + static_cast<std::ptrdiff_t>(reference.placeSize));
 }
 
 std::string FieldReadContext::Describe(const nlohmann::json& value) {
@@ -148,12 +179,21 @@ std::string FieldReadContext::UnknownName(std::string_view what, std::string_vie
     return reason + " (known: " + Join(known, 12, false) + ")";
 }
 
-void FieldReadContext::CheckKeys(const nlohmann::json& object, std::span<const std::string_view> allowed) {
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+void FieldReadContext::CheckKeys(const nlohmann::json& object, std::span<const std::string_view> allowed,
+                                 std::span<const nlohmann::json*> found) {
+    std::fill(found.begin(), found.end(), nullptr);
+    if (!object.is_object()) {
+        return;
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        const auto known = std::find(allowed.begin(), allowed.end(), key);
+        if (known == allowed.end()) {
             const std::vector<std::string> names(allowed.begin(), allowed.end());
             auto step = Enter(key);
             Error(UnknownName("key", key, names));
+        } else if (!found.empty()) {
+            found[static_cast<std::size_t>(known - allowed.begin())] = &it.value();
         }
     }
 }

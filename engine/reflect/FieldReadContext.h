@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,12 +53,16 @@ struct ReferenceRequest {
 /// they never throw for bad content.
 class FieldReadContext {
 public:
-    /// A reference waiting for its file's objects, with where it was written.
+    /// A reference waiting for its file's objects, with where it was written (see MoveTo).
     struct PendingReference {
         ReferenceRequest request;
-        std::string file;
-        std::string pointer;
         int scope = -1;
+
+    private:
+        friend class FieldReadContext;
+        const std::string* file = nullptr;
+        std::size_t placeBegin = 0;  // its pointer's segments in the context's saved places
+        std::size_t placeSize = 0;
     };
 
     /// Moves the pointer one step down for its lifetime (see Enter).
@@ -74,31 +79,41 @@ public:
 
     FieldReadContext(const TypeRegistry& types, const ContentLibrary& library,
                      std::vector<ContentError>& errors)
-        : _types(types), _library(library), _errors(errors) {}
+        : _types(types), _library(library), _errors(errors), _file(&_noFile) {}
+    FieldReadContext(const FieldReadContext&) = delete;
+    FieldReadContext& operator=(const FieldReadContext&) = delete;
 
     [[nodiscard]] const TypeRegistry& Types() const { return _types; }
     [[nodiscard]] const ContentLibrary& Library() const { return _library; }
 
     // Position ----------------------------------------------------------------------------------
-    /// The content file being read; resets the pointer to `basePointer`.
-    void SetFile(std::string_view file, std::string_view basePointer = {});
-    [[nodiscard]] const std::string& File() const { return _file; }
+    /// The content file being read, at its root. Cheap when `file` is the file already being read.
+    void SetFile(std::string_view file);
+    [[nodiscard]] const std::string& File() const { return *_file; }
     /// Descends into an object key or an array index until the step ends. `key` must outlive
-    /// the step (field names, JSON keys and literals do).
+    /// the step, and the context too when a reference is requested below it (field names, keys
+    /// of the documents being read and literals do).
     Step Enter(std::string_view key);
     Step Enter(std::size_t index);
     /// The JSON pointer of the value being read, e.g. "/objects/3/components/0/fields/_speed".
+    /// Built on each call: for messages only.
     [[nodiscard]] std::string Pointer() const;
+    /// The pointer of the value that holds the one being read ("/a/b" at "/a/b/c").
+    [[nodiscard]] std::string ParentPointer() const;
 
     // Errors ------------------------------------------------------------------------------------
     /// Reports a problem with the value being read.
     void Error(std::string reason);
     /// Reports a problem at another place of the current file.
     void ErrorAt(std::string pointer, std::string reason);
+    /// Reports a problem that does not stop the file from building (see ContentSeverity).
+    void Warning(std::string reason);
     /// Reports "expected <expected>, found <found>".
     void Expected(std::string_view expected, const nlohmann::json& found);
+    /// Problems in the list so far, warnings included: compare before and after a read to see
+    /// whether it reported any.
     [[nodiscard]] std::size_t ErrorCount() const { return _errors.size(); }
-    /// The list errors go to, for loads that report inside other files (data assets).
+    /// The list problems go to, for loads that report inside other files (data assets).
     [[nodiscard]] std::vector<ContentError>& Errors() { return _errors; }
 
     // References between objects -----------------------------------------------------------------
@@ -107,8 +122,14 @@ public:
     void SetScope(int scope) { _scope = scope; }
     [[nodiscard]] int Scope() const { return _scope; }
     /// Records a reference at the current place, resolved after every object of the file exists.
+    /// Keeps the place's segments, not its pointer: no text is built unless it is reported.
     void Request(ReferenceRequest request);
     [[nodiscard]] std::vector<PendingReference> TakeReferences() { return std::move(_references); }
+    /// Room for `count` references before the list grows (a hint: the fields to be read).
+    void ReserveReferences(std::size_t count) { _references.reserve(count); }
+    /// Moves to the file and place where `reference` was requested by this context, so that
+    /// its problems are reported there. Only while no Step is open.
+    void MoveTo(const PendingReference& reference);
 
     // Message helpers ----------------------------------------------------------------------------
     /// A short description of a JSON value for messages: `"fast"`, `3.5`, `an object`.
@@ -118,7 +139,10 @@ public:
     [[nodiscard]] static std::string UnknownName(std::string_view what, std::string_view name,
                                                  std::span<const std::string> known);
     /// Reports an error for every key of `object` not in `allowed`, naming the allowed keys.
-    void CheckKeys(const nlohmann::json& object, std::span<const std::string_view> allowed);
+    /// With `found` (as long as `allowed`), also gives the value of each allowed key, or nullptr:
+    /// one pass over the object in place of a lookup per key.
+    void CheckKeys(const nlohmann::json& object, std::span<const std::string_view> allowed,
+                   std::span<const nlohmann::json*> found = {});
 
 private:
     struct Segment {
@@ -127,12 +151,16 @@ private:
         bool isIndex;
     };
 
+    static void AppendPointer(std::string& pointer, std::span<const Segment> segments);
+
     const TypeRegistry& _types;
     const ContentLibrary& _library;
     std::vector<ContentError>& _errors;
-    std::string _file;
-    std::string _basePointer;
+    std::string _noFile;
+    std::set<std::string, std::less<>> _fileNames;  // node-based: pending references point in
+    const std::string* _file;
     std::vector<Segment> _segments;
+    std::vector<Segment> _savedPlaces;  // the places of the pending references, one after another
     std::vector<PendingReference> _references;
     int _scope = -1;
 };

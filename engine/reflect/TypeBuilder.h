@@ -6,11 +6,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/FieldRange.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
 
 class TypeRegistry;
+
+/// Field types whose numbers a FieldRange can bound.
+template <class F>
+concept RangedField = std::is_same_v<F, int> || std::is_same_v<F, float> || std::is_same_v<F, glm::vec2> ||
+    std::is_same_v<F, glm::vec3> || std::is_same_v<F, glm::vec4> || std::is_same_v<F, std::vector<int>> ||
+    std::is_same_v<F, std::vector<float>>;
 
 /// Fluent registration of one type's base, fields and methods; used inside `T::Reflect`.
 template <class T>
@@ -30,6 +37,22 @@ public:
                       [member](Object& target, const nlohmann::json& value, FieldReadContext& context) {
                           FieldCodec<F>::Read(value, static_cast<T&>(target).*member, context);
                       }));
+        return *this;
+    }
+
+    /// A serialised field whose numbers must lie in `range` (each component of a vector, each
+    /// element of a list); content outside it is reported where it is written.
+    template <RangedField F>
+    TypeBuilder& Field(std::string name, F T::*member, FieldRange range) {
+        _info.AddField(FieldInfo(
+            name, FieldCodec<F>::TypeName(),
+            [member, range](Object& target, const nlohmann::json& value, FieldReadContext& context) {
+                const std::size_t problemsBefore = context.ErrorCount();
+                FieldCodec<F>::Read(value, static_cast<T&>(target).*member, context);
+                if (context.ErrorCount() == problemsBefore) {
+                    range.Check(value, context);
+                }
+            }));
         return *this;
     }
 

@@ -19,7 +19,7 @@ bool IsValidRange(float pixels) {
 }  // namespace
 
 void OnScreenStick::Reflect(TypeBuilder<OnScreenStick>& type) {
-    type.Field("movementRange", &OnScreenStick::_movementRange)
+    type.Field("movementRange", &OnScreenStick::_movementRange, FieldRange::Above(0))
         .Field("valueChanged", &OnScreenStick::_valueChanged);
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 void PanelAlpha::Reflect(TypeBuilder<PanelAlpha>& type) {
-    type.Field("alpha", &PanelAlpha::_alpha).Method("SetAlpha", &PanelAlpha::SetAlpha);
+    type.Field("alpha", &PanelAlpha::_alpha, FieldRange::From(0, 1))
+        .Method("SetAlpha", &PanelAlpha::SetAlpha);
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 namespace engine {
 
 void RectArea::Reflect(TypeBuilder<RectArea>& type) {
-    type.Field("size", &RectArea::_size).Field("pivot", &RectArea::_pivot);
+    type.Field("size", &RectArea::_size, FieldRange::AtLeast(0).AsWarning())
+        .Field("pivot", &RectArea::_pivot);
 }
 
 void RectArea::Awake() {

@@ -11,7 +11,8 @@ void AdController::Reflect(engine::TypeBuilder<AdController>& type) {
         .Field("interstitialStatus", &AdController::interstitialStatus)
         .Field("rewardedStatus", &AdController::rewardedStatus)
         .Field("appReturnButtonText", &AdController::appReturnButtonText)
-        .Field("startInterstitialTime", &AdController::startInterstitialTime)
+        .Field("startInterstitialTime", &AdController::startInterstitialTime,
+               engine::FieldRange::AtLeast(0).AsWarning())
         .Method("Construct", &AdController::Construct)
         .Method("ShowInterstitial", &AdController::ShowInterstitial)
         .Method("ChangeAppReturnState", &AdController::ChangeAppReturnState)

@@ -24,7 +24,7 @@ void FirstPersonController::Reflect(engine::TypeBuilder<FirstPersonController>& 
         .Field("FallTimeout", &FirstPersonController::FallTimeout)
         .Field("Grounded", &FirstPersonController::Grounded)
         .Field("GroundedOffset", &FirstPersonController::GroundedOffset)
-        .Field("GroundedRadius", &FirstPersonController::GroundedRadius)
+        .Field("GroundedRadius", &FirstPersonController::GroundedRadius, engine::FieldRange::AtLeast(0))
         .Field("GroundLayers", &FirstPersonController::GroundLayers)
         .Field("ViewrigCameraTarget", &FirstPersonController::ViewrigCameraTarget)
         .Field("TopClamp", &FirstPersonController::TopClamp)

@@ -13,8 +13,8 @@
 namespace game {
 
 void PlayerHeightController::Reflect(engine::TypeBuilder<PlayerHeightController>& type) {
-    type.Field("_sitHeight", &PlayerHeightController::_sitHeight)
-        .Field("_standHeight", &PlayerHeightController::_standHeight)
+    type.Field("_sitHeight", &PlayerHeightController::_sitHeight, engine::FieldRange::AtLeast(0))
+        .Field("_standHeight", &PlayerHeightController::_standHeight, engine::FieldRange::AtLeast(0))
         .Field("_sitSpeed", &PlayerHeightController::_sitSpeed)
         .Field("_standSpeed", &PlayerHeightController::_standSpeed)
         .Field("_characterController", &PlayerHeightController::_characterController)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ContentTestTypes.h"
 #include "engine/content/ContentValidator.h"
+#include "engine/content/TemplateExpansion.h"
 
 using content_test::ContentWorld;
 using content_test::TempContent;
@@ -110,11 +113,115 @@ const std::vector<ErrorCase> Cases = {
       {"data/items.json",
        R"({"kind": "assets", "assets": {"key": {"type": "Item", "fields": {"_id": "7"}}}})"}},
      {"data/items.json", "/assets/key/fields/_id", "expected an integer, found \"7\""}},
+    {"object layer outside the 32 layers",
+     {{"scenes/s.json",
+       R"({"kind": "scene", "objects": [{"id": "x", "layer": 31}, {"id": "y", "layer": 32}]})"}},
+     {"scenes/s.json", "/objects/1/layer", "out of range: expected a value from 0 to 31, found 32"}},
+    {"field outside its declared range",
+     {{"scenes/s.json",
+       R"({"kind": "scene", "objects": [{"id": "g", "components": [{"type": "Gauge", "fields": {"_size": [1, -1, 1]}}]}]})"}},
+     {"scenes/s.json", "/objects/0/components/0/fields/_size/1",
+      "out of range: expected a value of at least 0, found -1"}},
+    {"override outside the field's declared range",
+     {{"scenes/s.json", R"({"kind": "scene", "objects": [{"id": "x", "template": "templates/t.json",
+                            "overrides": [{"object": "g", "component": "Gauge", "fields": {"_level": 2}}]}]})"},
+      {"templates/t.json",
+       R"({"kind": "template", "objects": [{"id": "g", "components": [{"type": "Gauge"}]}]})"}},
+     {"scenes/s.json", "/objects/0/overrides/0/fields/_level",
+      "out of range: expected a value from 0 to 1, found 2"}},
+    {"key written twice",
+     {{"scenes/s.json", DoorScene(R"({"_speed": 1, "_count": 2, "_speed": 3})")}},
+     {"scenes/s.json", DoorFields + "/_speed", "the key '_speed' is written twice in this object"}},
+    {"template instancing itself",
+     {{"scenes/s.json", R"({"kind": "scene", "objects": [{"id": "x", "template": "templates/a.json"}]})"},
+      {"templates/a.json", R"({"kind": "template", "objects": [{"id": "a"},
+                               {"id": "again", "parent": "a", "template": "templates/a.json"}]})"}},
+     {"templates/a.json", "/objects/1/template", "template cycle: templates/a.json -> templates/a.json"}},
+    {"template instancing itself behind an escaped key",
+     {{"scenes/s.json",
+       R"({"kind": "scene", "objects": [{"id": "x", "t\u0065mplate": "templates/a.json"}]})"},
+      {"templates/a.json", R"({"kind": "template", "objects": [{"id": "a"},
+                               {"id": "again", "parent": "a", "templat\u0065": "templates/a.json"}]})"}},
+     {"templates/a.json", "/objects/1/template", "template cycle: templates/a.json -> templates/a.json"}},
     {"scene reference naming a template",
      {{"scenes/s.json", DoorScene(R"({"_next": "templates/t.json"})")},
       {"templates/t.json", R"({"kind": "template", "objects": [{"id": "a"}]})"}},
      {"scenes/s.json", DoorFields + "/_next", "'templates/t.json' is a template, expected a scene"}},
 };
+
+// {"kind": "template", "objects": [{"id": "root"}, then `count` children made by `child(i)`]}.
+std::string TemplateOf(std::size_t count, const std::function<std::string(std::size_t)>& child) {
+    std::string text = R"({"kind": "template", "objects": [{"id": "root"})";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += ",\n" + child(i);
+    }
+    return text + "]}";
+}
+
+std::string InstanceOf(std::size_t i, const std::string& path) {
+    return R"({"id": "i)" + std::to_string(i) + R"(", "parent": "root", "template": ")" + path + "\"}";
+}
+
+// Expansions that break a limit; their files are made rather than written out.
+std::vector<ErrorCase> LimitCases() {
+    std::vector<ErrorCase> cases;
+    const std::string scene =
+        R"({"kind": "scene", "objects": [{"id": "x", "template": "templates/t0.json"}]})";
+
+    // 400 instances of a template of 401 objects: the 250th takes the count past 100,000.
+    static_assert(engine::MaxExpandedObjects == 100'000);
+    cases.push_back({"instances beyond the object limit",
+                     {{"scenes/s.json", scene},
+                      {"templates/t0.json",
+                       TemplateOf(400, [](std::size_t i) { return InstanceOf(i, "templates/room.json"); })},
+                      {"templates/room.json", TemplateOf(400,
+                                                         [](std::size_t i) {
+                                                             return R"({"id": "c)" + std::to_string(i) +
+                                                                    R"(", "parent": "root"})";
+                                                         })}},
+                     {"templates/t0.json", "/objects/250/template",
+                      "instancing templates/room.json here brings templates/t0.json to more than the 100,000 "
+                      "objects a scene or "
+                      "template may expand to: templates/room.json (401 objects)"}});
+
+    // A template of 1 MB instanced until the scene holds more than 32 MB of content.
+    const std::string big =
+        R"({"kind": "template", "objects": [{"id": "b", "components": [{"type": "Door", "fields": {"_label": ")" +
+        std::string(1u << 20, 'x') + "\"}}]}]}";
+    std::string many = R"({"kind": "scene", "objects": [)";
+    for (int i = 0; i < 40; ++i) {
+        many += std::string(i == 0 ? "" : ",") + R"({"id": "b)" + std::to_string(i) +
+                R"(", "template": "templates/big.json"})";
+    }
+    many += "]}";
+    std::size_t over = 0;  // the first instance that takes the scene past the limit
+    while (many.size() + (over + 1) * big.size() <= engine::MaxExpandedBytes) {
+        ++over;
+    }
+    cases.push_back(
+        {"instances beyond the content limit",
+         {{"scenes/s.json", many}, {"templates/big.json", big}},
+         {"scenes/s.json", "/objects/" + std::to_string(over) + "/template",
+          "instancing templates/big.json here brings scenes/s.json to more than the 32.0 MB of content"}});
+
+    // A chain of templates one longer than the nesting limit.
+    ErrorCase deep{"templates nested beyond the limit", {{"scenes/s.json", scene}}, {}};
+    std::string chain;
+    for (std::size_t level = 0; level <= engine::MaxTemplateNesting; ++level) {
+        const std::string path = "templates/t" + std::to_string(level) + ".json";
+        const std::string next = "templates/t" + std::to_string(level + 1) + ".json";
+        deep.files.emplace_back(
+            path, level == engine::MaxTemplateNesting ? TemplateOf(0, {}) : TemplateOf(1, [&](std::size_t i) {
+                return InstanceOf(i, next);
+            }));
+        chain += (level == 0 ? "" : " -> ") + path;
+    }
+    deep.expected = {
+        "templates/t" + std::to_string(engine::MaxTemplateNesting - 1) + ".json", "/objects/1/template",
+        "templates nest more than " + std::to_string(engine::MaxTemplateNesting) + " deep: " + chain};
+    cases.push_back(std::move(deep));
+    return cases;
+}
 
 bool Contains(const std::vector<engine::ContentError>& errors, const engine::ContentError& expected) {
     for (const engine::ContentError& error : errors) {
@@ -135,7 +242,11 @@ std::string Listed(const std::vector<engine::ContentError>& errors) {
 }
 
 TEST(ContentErrorTest, EachErrorNamesItsFilePointerAndReasonAndNothingIsBuilt) {
-    for (const ErrorCase& test : Cases) {
+    std::vector<ErrorCase> cases = Cases;
+    for (ErrorCase& limit : LimitCases()) {
+        cases.push_back(std::move(limit));
+    }
+    for (const ErrorCase& test : cases) {
         SCOPED_TRACE(test.name);
         TempContent folder;
         folder.Write("project.json", R"({"kind": "project", "firstScene": "scenes/s.json"})");
@@ -155,6 +266,44 @@ TEST(ContentErrorTest, EachErrorNamesItsFilePointerAndReasonAndNothingIsBuilt) {
         const std::vector<engine::ContentError> checked = engine::ValidateContent(fresh, content.types);
         EXPECT_TRUE(Contains(checked, test.expected)) << "validation missed it:" << Listed(checked);
     }
+}
+
+TEST(ContentErrorTest, AWarningIsLoggedOnceAndTheFileStillBuilds) {
+    TempContent folder;
+    folder.Write("scenes/s.json",
+                 R"({"kind": "scene", "objects": [{"id": "g", "components": [{"type": "Gauge",
+                                      "fields": {"_delay": -2}}]}]})");
+    folder.Write("templates/t.json",
+                 R"({"kind": "template", "objects": [{"id": "g", "components": [{"type": "Gauge",
+                                         "fields": {"_delay": -3}}]}]})");
+    ContentWorld content(folder.Dir());
+    const std::string warning =
+        "warning: out of range: expected a value of at least 0, found -2";  // as the trace shows it
+    auto warnings = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : content.world.GetTrace().Lines()) {
+            if (line.find(" warning ") != std::string::npos) {
+                lines.push_back(line.substr(line.find(" warning ") + 9));
+            }
+        }
+        return lines;
+    };
+
+    std::vector<engine::ContentError> problems;
+    ASSERT_TRUE(content.content.LoadScene("scenes/s.json", &problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].IsWarning());
+    EXPECT_EQ(content.Find("g")->GetComponent<content_test::Gauge>()->_delay, -2.f) << "the value is kept";
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{"scenes/s.json:/objects/0/components/0/fields/_delay: " + warning});
+    EXPECT_EQ(content.world.Log().ErrorCount(), 0u);
+
+    // A template's warnings come with its load, not again with every copy.
+    const engine::Template* copied = content.content.LoadTemplate("templates/t.json");
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(content.content.Instantiate(*copied, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f)), nullptr);
+    ASSERT_NE(content.content.Instantiate(*copied, glm::vec3(1.f), glm::quat(1.f, 0.f, 0.f, 0.f)), nullptr);
+    EXPECT_EQ(warnings().size(), 2u);
 }
 
 TEST(ContentErrorTest, FormatNamesFileAndPointer) {

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/events/WiredEvent.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "support/HookRecorder.h"
 
@@ -125,6 +126,28 @@ public:
     bool _on = true;
 };
 
+/// A component whose numbers have declared ranges.
+class Gauge final : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<Gauge>& type) {
+        using engine::FieldRange;
+        type.Field("_level", &Gauge::_level, FieldRange::From(0, 1))
+            .Field("_size", &Gauge::_size, FieldRange::AtLeast(0))
+            .Field("_length", &Gauge::_length, FieldRange::Above(0))
+            .Field("_angle", &Gauge::_angle, FieldRange::Inside(0, 180))
+            .Field("_slot", &Gauge::_slot, FieldRange::From(0, 31))
+            .Field("_steps", &Gauge::_steps, FieldRange::Above(0))
+            .Field("_delay", &Gauge::_delay, FieldRange::AtLeast(0).AsWarning());
+    }
+    float _level = 0.5f;
+    glm::vec3 _size{1.f};
+    float _length = 1.f;
+    float _angle = 60.f;
+    int _slot = 0;
+    std::vector<float> _steps;
+    float _delay = 0.f;
+};
+
 /// A folder of content files for one test, removed afterwards.
 class TempContent {
 public:
@@ -161,6 +184,7 @@ inline void RegisterTestTypes(engine::TypeRegistry& types) {
     types.Register<testing_support::HookRecorder>("HookRecorder");
     types.Register<Door>("Door");
     types.Register<Lamp>("Lamp");
+    types.Register<Gauge>("Gauge");
     types.Register<Item>("Item");
 }
 

@@ -18,8 +18,6 @@ class FieldCodecTest : public ::testing::Test {
 protected:
     FieldCodecTest() : library(folder.Dir()), context(types, library, errors) {
         content_test::RegisterTestTypes(types);
-        context.SetFile("test.json", "/fields");
-        context.SetScope(0);
     }
 
     template <class F>
@@ -33,6 +31,14 @@ protected:
     engine::ContentLibrary library;
     std::vector<engine::ContentError> errors;
     engine::FieldReadContext context;
+    engine::FieldReadContext::Step inFields = StartAtFields();
+
+private:
+    engine::FieldReadContext::Step StartAtFields() {
+        context.SetFile("test.json");
+        context.SetScope(0);
+        return context.Enter("fields");
+    }
 };
 
 TEST_F(FieldCodecTest, ReadsEveryPlainKind) {
@@ -100,6 +106,58 @@ TEST_F(FieldCodecTest, BadValuesAreReportedWhereTheyAreAndLeaveTheFieldAlone) {
         EXPECT_EQ(errors[0].pointer, test.pointer);
         EXPECT_NE(errors[0].reason.find(test.reason), std::string::npos) << errors[0].reason;
     }
+}
+
+TEST_F(FieldCodecTest, DeclaredRangesReportEachNumberOutsideThemAtItsOwnPlace) {
+    struct Case {
+        const char* field;
+        const char* json;
+        const char* pointer;  // nullptr: in range, nothing reported
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"_level", "0", nullptr, ""},
+        {"_level", "1", nullptr, ""},
+        {"_level", "1.0001", "/fields", "out of range: expected a value from 0 to 1, found 1.0001"},
+        {"_level", "1e30", "/fields", "out of range: expected a value from 0 to 1, found 1e+30"},
+        {"_size", "[0, 2, 3]", nullptr, ""},
+        {"_size", "[1, -2, 3]", "/fields/1", "out of range: expected a value of at least 0, found -2"},
+        {"_length", "0", "/fields", "out of range: expected a value above 0, found 0"},
+        {"_angle", "180", "/fields", "out of range: expected a value above 0 and below 180, found 180"},
+        {"_slot", "31", nullptr, ""},
+        {"_slot", "32", "/fields", "out of range: expected a value from 0 to 31, found 32"},
+        {"_slot", "-1", "/fields", "out of range: expected a value from 0 to 31, found -1"},
+        {"_steps", "[0.5, 0, 2]", "/fields/1", "out of range: expected a value above 0, found 0"},
+        // A value the codec refuses is reported once, by the codec.
+        {"_size", R"([-1, "y", 3])", "/fields/1", "expected a number, found \"y\""},
+        {"_slot", "2.5", "/fields", "expected an integer, found 2.5"},
+    };
+    const engine::TypeInfo& type = *types.Find("Gauge");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.field) + " = " + test.json);
+        errors.clear();
+        content_test::Gauge gauge;
+        type.FindField(test.field)->Read(gauge, Json::parse(test.json), context);
+        if (test.pointer == nullptr) {
+            EXPECT_TRUE(errors.empty()) << errors.front().Format();
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].pointer, test.pointer);
+        EXPECT_EQ(errors[0].reason, test.reason);
+        EXPECT_FALSE(errors[0].IsWarning());
+    }
+}
+
+TEST_F(FieldCodecTest, ARangeDeclaredAsAWarningKeepsTheValue) {
+    content_test::Gauge gauge;
+    types.Find("Gauge")->FindField("_delay")->Read(gauge, Json::parse("-5"), context);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].IsWarning());
+    EXPECT_EQ(errors[0].Format(),
+              "test.json:/fields: warning: out of range: expected a value of at least 0, found -5");
+    EXPECT_EQ(engine::CountErrors(errors), 0u);
+    EXPECT_EQ(gauge._delay, -5.f);
 }
 
 TEST_F(FieldCodecTest, DataAssetsReferenceAssetsButNoObjects) {

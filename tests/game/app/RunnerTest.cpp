@@ -100,6 +100,18 @@ TEST_F(RunnerTest, CheckReportsEveryErrorOfABrokenFolder) {
     EXPECT_NE(out.str().find("2 errors"), std::string::npos) << out.str();
 }
 
+TEST_F(RunnerTest, CheckShowsWarningsWithTheirPlaceButPassesOnThem) {
+    RunOptions options;
+    options.command = RunCommand::Check;
+    options.contentDir = (std::filesystem::path(TIPTOE_TEST_DATA_DIR) / "broken/negative-warm-up").string();
+    EXPECT_EQ(Run(options), 0) << err.str();
+    EXPECT_NE(
+        err.str().find("scenes/first.json:/objects/0/components/0/fields/startInterstitialTime: warning: "),
+        std::string::npos)
+        << err.str();
+    EXPECT_NE(out.str().find(": 0 errors, 1 warning\n"), std::string::npos) << out.str();
+}
+
 TEST_F(RunnerTest, PlayWithBrokenContentSaysWhatToRun) {
     Write("content/project.json", R"({"kind": "project", "firstScene": "scenes/missing.json"})");
     RunOptions options = Play();

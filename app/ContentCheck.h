@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <vector>
+
+#include "engine/content/ContentError.h"
+
+namespace app {
+
+/// What `tiptoe check` finds in a content folder.
+struct ContentCheck {
+    /// Every problem of every file, errors and warnings, in file order, without repeats.
+    std::vector<engine::ContentError> problems;
+    /// The content files read.
+    std::size_t files = 0;
+
+    [[nodiscard]] std::size_t ErrorCount() const { return engine::CountErrors(problems); }
+};
+
+/// Checks every content file under `dir` with the game's types and the other modules' kinds
+/// (control maps), as a run would read them; builds nothing. Cost: one load of all content.
+[[nodiscard]] ContentCheck CheckContent(const std::filesystem::path& dir);
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ContentCheck.h"
+#include "engine/content/JsonReader.h"
+
+namespace app {
+namespace {
+
+// One broken content folder of tests/data/broken and what the check must say about it: each
+// problem's `file:pointer:` (or `file: malformed JSON at ...`) prefix, in order, nothing else.
+struct BrokenCase {
+    std::string folder;
+    std::vector<std::string> problems;
+    std::size_t warnings = 0;  // how many of them are warnings, which pass the check
+};
+
+const std::vector<BrokenCase> Cases = {
+    {"player-height-overflow",
+     {"templates/player.json: malformed JSON at line 9, column 66: number overflow parsing '1e400'",
+      "scenes/first.json:/objects/0/template: 'templates/player.json' could not be read"}},
+    {"duplicate-key",
+     {"scenes/hall.json:/objects/0/components/0/fields/size: the key 'size' is written twice"}},
+    {"template-explosion",
+     {"templates/level4.json:/objects/10/template: instancing templates/level5.json here brings "
+      "templates/level4.json to more than the 100,000 objects"}},
+    {"layer-range",
+     {"scenes/first.json:/objects/0/layer: out of range: expected a value from 0 to 31, found 32",
+      "scenes/first.json:/objects/1/layer: out of range: expected a value from 0 to 31, found -1"}},
+    {"negative-box-size", {"scenes/first.json:/objects/0/components/0/fields/size/1: out of range"}},
+    {"negative-collider-sizes",
+     {"scenes/first.json:/objects/0/components/0/fields/radius: out of range",
+      "scenes/first.json:/objects/1/components/0/fields/height: out of range",
+      "scenes/first.json:/objects/2/components/0/fields/radius: out of range",
+      "scenes/first.json:/objects/2/components/0/fields/skinWidth: out of range",
+      "scenes/first.json:/objects/2/components/0/fields/stepOffset: out of range",
+      "scenes/first.json:/objects/2/components/1/fields/_sitHeight: out of range",
+      "scenes/first.json:/objects/2/components/2/fields/GroundedRadius: out of range"}},
+    {"negative-clip-length",
+     {"data/sounds.json:/assets/door_close/fields/length: out of range: expected a value above 0, found -1.5",
+      "data/sounds.json:/assets/silence/fields/length: out of range: expected a value above 0, found 0"}},
+    {"fade-alpha",
+     {"scenes/first.json:/objects/0/components/0/fields/alpha: out of range: expected a value from 0 to 1, "
+      "found 1e+30"}},
+    {"negative-warm-up",
+     {"scenes/first.json:/objects/0/components/0/fields/startInterstitialTime: warning: out of range"},
+     1},
+};
+
+std::string Listed(const std::vector<engine::ContentError>& problems) {
+    std::string text;
+    for (const engine::ContentError& problem : problems) {
+        text += "\n  " + problem.Format();
+    }
+    return text;
+}
+
+void ExpectProblems(const ContentCheck& check, const BrokenCase& expected) {
+    ASSERT_EQ(check.problems.size(), expected.problems.size()) << Listed(check.problems);
+    for (std::size_t i = 0; i < expected.problems.size(); ++i) {
+        EXPECT_TRUE(check.problems[i].Format().starts_with(expected.problems[i]))
+            << "expected " << expected.problems[i] << Listed(check.problems);
+    }
+    EXPECT_EQ(check.problems.size() - check.ErrorCount(), expected.warnings);
+}
+
+// Every broken input is refused by the check with its place, before any run could trip on it.
+TEST(BrokenContentTest, TheCheckRefusesEachCaseWithItsPlace) {
+    const std::filesystem::path root = std::filesystem::path(TIPTOE_TEST_DATA_DIR) / "broken";
+    std::vector<std::string> covered;
+    for (const BrokenCase& test : Cases) {
+        SCOPED_TRACE(test.folder);
+        ExpectProblems(CheckContent(root / test.folder), test);
+        covered.push_back(test.folder);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        EXPECT_NE(std::find(covered.begin(), covered.end(), entry.path().filename().string()), covered.end())
+            << entry.path() << " has no case in this test";
+    }
+
+    // Made here rather than kept as 20 kB of brackets: a project file nested 10,000 deep,
+    // refused while parsing, at the first bracket too deep.
+    SCOPED_TRACE("deep-project");
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tiptoe_broken_deep_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string head = R"({"kind": "project", "firstScene": "scenes/first.json", "x": )";
+    std::ofstream(dir / "project.json")
+        << head << std::string(10'000, '[') << std::string(10'000, ']') << "}";
+    const ContentCheck check = CheckContent(dir);
+    std::filesystem::remove_all(dir);
+    // The object is the first level, so the bracket too deep is the limit's-th '['.
+    ExpectProblems(check, {"deep",
+                           {"project.json: malformed JSON at line 1, column " +
+                            std::to_string(head.size() + engine::MaxJsonDepth) +
+                            ": arrays and objects nest deeper than 64 levels"}});
+}
+
+}  // namespace
+}  // namespace app
