@@ -30,9 +30,7 @@ void BotMover::Reflect(engine::TypeBuilder<BotMover>& type) {
         .Field("_waitingTime", &BotMover::_waitingTime)
         .Field("_runSpeed", &BotMover::_runSpeed)
         .Field("_catchDistance", &BotMover::_catchDistance)
-        .Field("_animator", &BotMover::_animator)
-        .Method("Reset", &BotMover::Reset)
-        .Method("Continue", &BotMover::Continue);
+        .Field("_animator", &BotMover::_animator);
 }
 
 void BotMover::Start() {

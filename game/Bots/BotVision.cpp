@@ -29,8 +29,7 @@ void BotVision::Reflect(engine::TypeBuilder<BotVision>& type) {
         .Field("_criticalDistance", &BotVision::_criticalDistance)
         .Field("_visionPoint", &BotVision::_visionPoint)
         .Field("_layerMask", &BotVision::_layerMask)
-        .Method("SetNeedSearch", &BotVision::SetNeedSearch)
-        .Method("Continue", &BotVision::Continue);
+        .Method("SetNeedSearch", &BotVision::SetNeedSearch);
 }
 
 void BotVision::Construct(Player& player, RoomChecker& roomChecker) {

@@ -87,6 +87,12 @@ TEST_F(BotVisionTest, OnlyTheBoysOwnCapsuleFirstOnTheLineIsASighting) {
     EXPECT_FALSE(Sees()) << "Mom's capsule is in the way";
     PlaceParent(*mom, {2.f, 0.f, 1.f}, 0.f);
     EXPECT_TRUE(Sees());
+    // Another character's capsule in the way is not the boy's.
+    engine::GameObject& stranger = World().CreateGameObject("Stranger");
+    stranger.GetTransform().SetPosition({2.f, 0.f, 0.f});
+    stranger.AddComponent<engine::CharacterController>().SetCenter({0.f, 1.f, 0.f});
+    World().FindModule<engine::PhysicsWorld>()->SyncTransforms();
+    EXPECT_FALSE(Sees());
 }
 
 TEST_F(BotVisionTest, TheSearchReportsOnceUntilAContinueAndOnlyWhileSwitchedOn) {
