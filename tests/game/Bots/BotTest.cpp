@@ -128,4 +128,25 @@ TEST_F(BotTest, VictoryFreezesAChasingParentStillAngryAndItDoesNotCatch) {
     EXPECT_LT(glm::distance(mom->GetTransform().Position(), frozenAt), 0.1f) << "stops where it stands";
 }
 
+TEST_F(BotTest, AParentsBodyBlocksTheBoy) {
+    PlaceParent(*mom, {2.f, 0.f, 0.f}, -90.f);
+    PlaceBoy({0.f, 0.f, 0.f});
+    for (int i = 0; i < 30; ++i) {
+        Boy().Move({0.1f, 0.f, 0.f});
+    }
+    EXPECT_LT(Boy().GetTransform().Position().x, 2.f - 0.3f - 0.35f + 0.01f) << "stopped at her capsule";
+}
+
+TEST_F(BotTest, AFrozenParentThatSeesTheBoySaysItsLineButDoesNotMove) {
+    player->Victory();
+    const glm::vec3 standing = mom->GetTransform().Position();
+    const std::size_t mark = Mark();
+    SeeBoy(*mom);
+    Frames(120);
+    EXPECT_TRUE(mom->IsAngry());
+    EXPECT_FALSE(mom->BotMover().IsChasing());
+    EXPECT_EQ(CountFrom(mark, "subtitle show"), 1u);
+    EXPECT_LT(glm::distance(mom->GetTransform().Position(), standing), 1e-3f);
+}
+
 }  // namespace
