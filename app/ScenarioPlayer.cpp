@@ -1,5 +1,7 @@
 #include "app/ScenarioPlayer.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "app/Application.h"
@@ -10,6 +12,9 @@
 #include "engine/input/Key.h"
 #include "engine/input/Mouse.h"
 #include "engine/math/MathUtil.h"
+#include "engine/reflect/MethodInfo.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/Player/FirstPersonController.h"
 
 namespace app {
@@ -135,6 +140,112 @@ std::string ScenarioPlayer::RunAdsCommand(const ScenarioCommand& command) {
     return {};
 }
 
+namespace {
+
+// The constant of a call as the method's argument kind; returns a problem, empty on success.
+std::string ConvertConstant(const ScenarioCommand& command, engine::ArgumentKind kind,
+                            engine::Argument& argument) {
+    const bool given = command.words.size() > 2;
+    const std::string constant = given ? command.words[2] : std::string();
+    const bool quoted = command.flag;
+    const auto expects = [&](const char* what) {
+        return std::string("the method takes ") + what + ", got " +
+               (given ? (quoted ? "the string \"" + constant + "\"" : "'" + constant + "'")
+                      : std::string("nothing"));
+    };
+    switch (kind) {
+        case engine::ArgumentKind::None:
+            if (given) {
+                return "the method takes no argument, got '" + constant + "'";
+            }
+            argument = std::monostate{};
+            return {};
+        case engine::ArgumentKind::Bool:
+            if (!given || quoted || (constant != "true" && constant != "false")) {
+                return expects("true or false");
+            }
+            argument = constant == "true";
+            return {};
+        case engine::ArgumentKind::Int: {
+            int value = 0;
+            const char* end = constant.data() + constant.size();
+            auto [stop, error] = std::from_chars(constant.data(), end, value);
+            if (!given || quoted || error != std::errc() || stop != end) {
+                return expects("a whole number");
+            }
+            argument = value;
+            return {};
+        }
+        case engine::ArgumentKind::Float: {
+            float value = 0.f;
+            const char* end = constant.data() + constant.size();
+            auto [stop, error] = std::from_chars(constant.data(), end, value);
+            if (!given || quoted || error != std::errc() || stop != end || !std::isfinite(value)) {
+                return expects("a number");
+            }
+            argument = value;
+            return {};
+        }
+        case engine::ArgumentKind::String:
+            if (!given) {
+                return expects("a text");
+            }
+            argument = constant;
+            return {};
+        case engine::ArgumentKind::Object:
+        case engine::ArgumentKind::Vector2:
+            return std::string("the method takes ") + engine::ArgumentKindName(kind) +
+                   ", which a scenario cannot give";
+    }
+    return "unhandled argument kind";
+}
+
+}  // namespace
+
+std::string ScenarioPlayer::RunCallCommand(const ScenarioCommand& command) {
+    engine::World& world = _application.World();
+    const std::string& objectName = command.words[0];
+    const std::string& path = command.words[1];
+    const std::size_t dot = path.find('.');
+    const std::string typeName = path.substr(0, dot);
+    const std::string methodName = path.substr(dot + 1);
+    engine::GameObject* object = nullptr;
+    for (const auto& candidate : world.Objects()) {
+        if (candidate->Name() == objectName) {
+            object = candidate.get();
+            break;
+        }
+    }
+    if (object == nullptr) {
+        return "no object named '" + objectName + "' in the world";
+    }
+    engine::Object* target = nullptr;
+    if (typeName == "GameObject") {
+        target = object;
+    } else {
+        for (const auto& component : object->Components()) {
+            if (component->TypeName() == typeName) {
+                target = component.get();
+                break;
+            }
+        }
+    }
+    if (target == nullptr) {
+        return "object '" + objectName + "' has no component '" + typeName + "'";
+    }
+    const engine::TypeInfo* type = _application.Types().Find(typeName);
+    const engine::MethodInfo* method = type != nullptr ? type->FindMethod(methodName) : nullptr;
+    if (method == nullptr) {
+        return "'" + typeName + "' has no registered method '" + methodName + "'";
+    }
+    engine::Argument argument;
+    if (std::string problem = ConvertConstant(command, method->Argument(), argument); !problem.empty()) {
+        return path + ": " + problem;
+    }
+    world.Guard(*target, path, [&] { method->Invoke(*target, argument); });
+    return {};
+}
+
 std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
     std::vector<std::string> failures;
     const auto& lines = _application.World().GetTrace().Lines();
@@ -200,6 +311,11 @@ std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
                 break;
             case ScenarioCommandKind::Focus:
                 _application.World().SendApplicationFocus(command.flag);
+                break;
+            case ScenarioCommandKind::Call:
+                if (std::string failure = RunCallCommand(command); !failure.empty()) {
+                    failures.push_back(Where(script, command) + failure);
+                }
                 break;
             default:
                 RunInputCommand(command);

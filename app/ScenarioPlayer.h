@@ -33,6 +33,8 @@ private:
     void TracePose();
     /// Runs one ad-service command; returns a failure message or "".
     [[nodiscard]] std::string RunAdsCommand(const ScenarioCommand& command);
+    /// Calls a registered method on a named object, as level data does; returns a failure or "".
+    [[nodiscard]] std::string RunCallCommand(const ScenarioCommand& command);
     [[nodiscard]] std::string Where(const ScenarioScript& script, const ScenarioCommand& command) const;
 
     Application& _application;

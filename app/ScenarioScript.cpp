@@ -33,6 +33,7 @@ constexpr std::array<Argument, 1> GamepadButtonOnly{Argument::GamepadButton};
 constexpr std::array<Argument, 3> TouchIdThenTwoNumbers{Argument::TouchId, Argument::Number,
                                                         Argument::Number};
 constexpr std::array<Argument, 1> TouchIdOnly{Argument::TouchId};
+constexpr std::array<Argument, 3> ObjectMethodConstant{Argument::Name, Argument::Name, Argument::Constant};
 
 // Adding a command: a kind, a row here and, for a new argument kind, a case in ParseArgument.
 constexpr std::array CommandTable{
@@ -67,6 +68,8 @@ constexpr std::array CommandTable{
     ScenarioCommandSyntax{"pose", {}, ScenarioCommandKind::Pose, "pose"},
     ScenarioCommandSyntax{"load-scene", TextOnly, ScenarioCommandKind::LoadScene, "load-scene PATH"},
     ScenarioCommandSyntax{"focus", SwitchOnly, ScenarioCommandKind::Focus, "focus on|off"},
+    ScenarioCommandSyntax{"call", ObjectMethodConstant, ScenarioCommandKind::Call,
+                          "call OBJECT Component.Method [ARGUMENT]"},
 };
 
 constexpr char CommentStart = '#';
@@ -256,6 +259,37 @@ std::string ParseArgument(Argument argument, const ScenarioCommandSyntax& syntax
                        (word.empty() ? std::string("nothing") : Quoted(word)) + expectedForm;
             }
             command.words.emplace_back(word);
+            return {};
+        }
+        case Argument::Name:
+        case Argument::Constant: {
+            if (cursor.AtEnd()) {
+                if (argument == Argument::Constant) {
+                    return {};
+                }
+                return name + " expects a name, got nothing" + expectedForm;
+            }
+            std::string word;
+            if (cursor.Peek() == Quote) {
+                if (std::string error = cursor.TakeQuoted(word); !error.empty()) {
+                    return name + ": " + error;
+                }
+                // A quoted constant is a string, whatever it spells.
+                command.flag = argument == Argument::Constant;
+            } else {
+                word = cursor.TakeWord();
+            }
+            if (word.empty() && argument == Argument::Name) {
+                return name + " expects a name that is not empty" + expectedForm;
+            }
+            if (argument == Argument::Name && command.words.size() == 1) {
+                const std::size_t dot = word.find('.');
+                if (dot == 0 || dot == std::string::npos || dot + 1 == word.size() ||
+                    word.find('.', dot + 1) != std::string::npos) {
+                    return name + " expects Component.Method, got " + Quoted(word) + expectedForm;
+                }
+            }
+            command.words.push_back(std::move(word));
             return {};
         }
         case Argument::Switch: {

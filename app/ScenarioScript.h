@@ -39,6 +39,8 @@ enum class ScenarioCommandKind {
     Pose,           // write the boy's pose to the trace
     LoadScene,      // load the scene at content path `text` in place of the current one
     Focus,          // the app gains (`flag`) or loses the focus
+    Call,           // call method `words[1]` ("Component.Method") on the object named `words[0]`, with
+                    // the constant `words[2]` when given (a string when `flag`, the constant was quoted)
 };
 
 /// The kinds of argument a command's pattern is made of, parsed in order.
@@ -53,6 +55,10 @@ enum class ScenarioArgumentKind {
     MouseButton,    // "left", "right" or "middle", appended to `words`
     GamepadButton,  // a gamepad button name ("buttonSouth"), appended to `words`
     GamepadStick,   // "left" or "right", appended to `words`
+    Name,           // a word without blanks (or a double-quoted string), appended to `words`; the
+                    // second name of a command must read Component.Method
+    Constant,       // an optional constant: one word, or a double-quoted string (then `flag` is set),
+                    // appended to `words` if given
 };
 
 /// One parsed command. Fields that the kind does not use keep their defaults.

@@ -64,6 +64,19 @@ void CheckCommand(const app::ScenarioCommand& command) {
                 Fail(command, "a touch id that is not an int from 0");
             }
             break;
+        case Kind::Call: {
+            // The player splits words[1] at its dot and reads words[2] only when it is there.
+            if (command.words.size() < 2 || command.words.size() > 3 || command.words[0].empty()) {
+                Fail(command, "a call without an object and a method, or with more than one constant");
+            }
+            const std::string& method = command.words[1];
+            const std::size_t dot = method.find('.');
+            if (dot == 0 || dot == std::string::npos || dot + 1 == method.size() ||
+                method.find('.', dot + 1) != std::string::npos) {
+                Fail(command, "a call whose method is not Component.Method");
+            }
+            break;
+        }
         default:
             break;
     }

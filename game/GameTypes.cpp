@@ -3,6 +3,12 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/Ads/AdController.h"
 #include "game/Ads/BannerView.h"
+#include "game/Bots/Bot.h"
+#include "game/Bots/BotAnimator.h"
+#include "game/Bots/BotAttack.h"
+#include "game/Bots/BotMover.h"
+#include "game/Bots/BotVision.h"
+#include "game/Bots/RoomChecker.h"
 #include "game/CustomInput/MobileDisableAutoSwitchControls.h"
 #include "game/CustomInput/MobileLook.h"
 #include "game/CustomInput/MobileRotationTouchZone.h"
@@ -13,15 +19,16 @@
 #include "game/Infrastructure/PauseFocus.h"
 #include "game/Infrastructure/PauseResumeEvent.h"
 #include "game/Infrastructure/SceneLoader.h"
+#include "game/Infrastructure/StandInParents.h"
 #include "game/Infrastructure/StandInScreen.h"
 #include "game/Localization/InteractableLocalization.h"
 #include "game/Messages/MessageData.h"
 #include "game/Messages/MessageShower.h"
 #include "game/Messages/SpeakerClient.h"
-#include "game/Player/Player.h"
 #include "game/Player/BasekitInputs.h"
 #include "game/Player/FirstPersonController.h"
 #include "game/Player/FootstepController.h"
+#include "game/Player/Player.h"
 #include "game/Player/PlayerHeightController.h"
 #include "game/Player/UICanvasControllerInput.h"
 #include "game/Player/VisionDistanceController.h"
@@ -41,6 +48,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<PauseResumeEvent>("PauseResumeEvent");
     registry.Register<AssetProvider>("AssetProvider");
     registry.Register<StandInScreen>("StandInScreen");
+    registry.Register<StandInParents>("StandInParents");
 
     // Ads.
     registry.Register<AdController>("AdController");
@@ -64,6 +72,14 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<MobileLook>("MobileLook");
     registry.Register<MobileRotationTouchZone>("MobileRotationTouchZone");
     registry.Register<MobileDisableAutoSwitchControls>("MobileDisableAutoSwitchControls");
+
+    // Parent bots.
+    registry.Register<RoomChecker>("RoomChecker");
+    registry.Register<BotAnimator>("BotAnimator");
+    registry.Register<BotMover>("BotMover");
+    registry.Register<BotVision>("BotVision");
+    registry.Register<BotAttack>("BotAttack");
+    registry.Register<Bot>("Bot");
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ void Player::Reflect(engine::TypeBuilder<Player>& type) {
         .Method("Die", &Player::Die)
         .Method("Victory", &Player::Victory)
         .Method("ShowInterstitialTimer", &Player::ShowInterstitialTimer)
+        .Method("SetHealth", &Player::SetHealth)
         .Method("Catch", &Player::Catch);
 }
 

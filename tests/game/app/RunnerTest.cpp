@@ -68,6 +68,43 @@ TEST_F(RunnerTest, AFailedExpectationExitsWithOneAndSaysWhere) {
         << err.str();
 }
 
+TEST_F(RunnerTest, ACallThatDoesNotFitIsRefusedWithItsLine) {
+    RunOptions options = Play();
+    options.scriptPath = Write("calls.tts",
+                               "until 2 curtain fade-out end\n"
+                               "load-scene scenes/testhouse.json\n"
+                               "until 1 scene loaded scenes/testhouse.json\n"
+                               "call Nobody Bot.Checked\n"
+                               "call Mom Dooor.Open\n"
+                               "call Mom BotVision.LookHarder\n"
+                               "call Mom BotVision.SetNeedSearch maybe\n"
+                               "call Mom BotVision.SetNeedSearch \"true\"\n"
+                               "call Parents StandInParents.PatrolMom 1.5\n"
+                               "call Parents StandInParents.SetPatrolDelay\n"
+                               "call Player Player.Die 3\n"
+                               "call Mom Bot.Checked x\n"
+                               "call Mom BotVision.SetNeedSearch true\n"
+                               "call Parents StandInParents.SetPatrolDelay 2.5\n")
+                             .string();
+    EXPECT_EQ(Run(options), 1);
+    const std::string errors = err.str();
+    for (const char* expected : {
+             "calls.tts:4: call: no object named 'Nobody' in the world",
+             "calls.tts:5: call: object 'Mom' has no component 'Dooor'",
+             "calls.tts:6: call: 'BotVision' has no registered method 'LookHarder'",
+             "calls.tts:7: call: BotVision.SetNeedSearch: the method takes true or false, got 'maybe'",
+             "calls.tts:8: call: BotVision.SetNeedSearch: the method takes true or false, got the string",
+             "calls.tts:9: call: StandInParents.PatrolMom: the method takes a whole number, got '1.5'",
+             "calls.tts:10: call: StandInParents.SetPatrolDelay: the method takes a number, got nothing",
+             "calls.tts:11: call: Player.Die: the method takes no argument, got '3'",
+             "calls.tts:12: call: Bot.Checked: the method takes object, which a scenario cannot give",
+         }) {
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
+    }
+    EXPECT_EQ(errors.find("calls.tts:13"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("calls.tts:14"), std::string::npos) << errors;
+}
+
 TEST_F(RunnerTest, ABadScriptIsRefusedBeforeTheRun) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"wait soon\n", "bad.tts:1: 'wait' expects a number of seconds"},

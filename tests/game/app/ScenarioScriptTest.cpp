@@ -214,6 +214,14 @@ TEST(ScenarioScriptTest, ReportsBadLinesWithWhatIsExpected) {
         {"gamepad-stick left 1.5 0", {"'gamepad-stick' expects a deflection from -1 to 1, got '1.5'"}},
         {"gamepad-stick right 0 -1e400", {"'gamepad-stick' expects a deflection", "'-1e400'"}},
         {"gamepad-stick right 0 -inf", {"'gamepad-stick' expects a number, got '-inf'"}},
+        {"call", {"'call' expects a name, got nothing", "'call OBJECT Component.Method [ARGUMENT]'"}},
+        {"call Mom", {"'call' expects a name, got nothing"}},
+        {"call Mom Bot", {"'call' expects Component.Method, got 'Bot'"}},
+        {"call Mom Bot.", {"'call' expects Component.Method, got 'Bot.'"}},
+        {"call Mom .Play", {"'call' expects Component.Method"}},
+        {"call Mom A.B.C", {"'call' expects Component.Method, got 'A.B.C'"}},
+        {"call Mom Bot.Checked 1 2", {"'call'", "extra '2'"}},
+        {"call Mom Bot.Checked \"open", {"'call'", "closing double quote"}},
         {"jump 3", {"unknown command 'jump'", "wait, expect, expect-not, until, end"}},
         {"Wait 1", {"unknown command 'Wait'"}},
     };
@@ -229,6 +237,25 @@ TEST(ScenarioScriptTest, ReportsBadLinesWithWhatIsExpected) {
                 << "message '" << message << "' lacks '" << part << "'";
         }
     }
+}
+
+TEST(ScenarioScriptTest, CallTakesAnObjectAMethodAndAnOptionalConstant) {
+    const ScenarioScript script = ParseScenario(
+        "call Parents StandInParents.PatrolMom 0\n"
+        "call \"Living Room\" GameObject.SetActive false # off\n"
+        "call Mom Animator.Play \"Moving\"\n"
+        "call Player Player.Die\n",
+        "calls.tts");
+    ASSERT_TRUE(script.IsValid()) << script.errors[0];
+    ASSERT_EQ(script.commands.size(), 4u);
+    using Words = std::vector<std::string>;
+    EXPECT_EQ(script.commands[0].words, (Words{"Parents", "StandInParents.PatrolMom", "0"}));
+    EXPECT_FALSE(script.commands[0].flag) << "an unquoted constant";
+    EXPECT_EQ(script.commands[1].words, (Words{"Living Room", "GameObject.SetActive", "false"}));
+    EXPECT_EQ(script.commands[2].words, (Words{"Mom", "Animator.Play", "Moving"}));
+    EXPECT_TRUE(script.commands[2].flag) << "a quoted constant is a string";
+    EXPECT_EQ(script.commands[3].words, (Words{"Player", "Player.Die"}));
+    EXPECT_EQ(script.commands[3].kind, ScenarioCommandKind::Call);
 }
 
 TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
@@ -248,7 +275,7 @@ TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
         "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, end, "
         "ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close, key-down, key-up, mouse-move, "
         "mouse-to, mouse-down, mouse-up, gamepad-stick, gamepad-down, gamepad-up, touch-begin, touch-move, "
-        "touch-end, pose, load-scene, focus",
+        "touch-end, pose, load-scene, focus, call",
         "levels/home.tts:7: 'until' expects a number of seconds, got 'later'",
     };
     EXPECT_EQ(script.errors, expected);
