@@ -246,7 +246,8 @@ TEST(ControlMapContentTest, ChecksTheFileAndPointsIntoIt) {
         << errors[1].reason;
 
     errors.clear();
-    engine::CheckControlMapContent("input/Empty.json", nlohmann::json{{"kind", "controlMap"}}, errors);
+    engine::CheckControlMapContent("input/Empty.json", nlohmann::json::object({{"kind", "controlMap"}}),
+                                   errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].pointer, "/map");
 }
