@@ -1,14 +1,67 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 
 namespace engine {
 
+namespace {
+
+bool IsFinite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsFinite(glm::quat q) {
+    return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
+
+}  // namespace
+
+void Transform::ReportRefused(const char* call) const {
+    _gameObject.GetWorld().Log().Error("Transform of '" + _gameObject.Name() + "': " + call +
+                                       " with a value that is not finite; the pose stays as it was");
+}
+
+void Transform::StorePosition(glm::vec3 position, const char* call) {
+    if (!IsFinite(position)) {
+        ReportRefused(call);
+        return;
+    }
+    _localPosition = position;
+}
+
+void Transform::StoreRotation(glm::quat rotation, const char* call) {
+    if (!IsFinite(rotation)) {
+        ReportRefused(call);
+        return;
+    }
+    _localRotation = rotation;
+}
+
+void Transform::StoreScale(glm::vec3 scale, const char* call) {
+    if (!IsFinite(scale)) {
+        ReportRefused(call);
+        return;
+    }
+    _localScale = scale;
+}
+
+void Transform::SetLocalPosition(glm::vec3 position) {
+    StorePosition(position, "SetLocalPosition");
+}
+
 void Transform::SetLocalRotation(glm::quat rotation) {
-    _localRotation = glm::normalize(rotation);
+    StoreRotation(glm::normalize(rotation), "SetLocalRotation");
+}
+
+void Transform::SetLocalScale(glm::vec3 scale) {
+    StoreScale(scale, "SetLocalScale");
 }
 
 glm::vec3 Transform::LocalEulerAngles() const {
@@ -16,7 +69,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
-    _localRotation = math::FromEuler(degrees);
+    StoreRotation(math::FromEuler(degrees), "SetLocalEulerAngles");
 }
 
 glm::vec3 Transform::Position() const {
@@ -24,7 +77,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(glm::vec3 position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    StorePosition(_parent ? _parent->InverseTransformPoint(position) : position, "SetPosition");
 }
 
 glm::quat Transform::Rotation() const {
@@ -33,7 +86,8 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(glm::quat rotation) {
     rotation = glm::normalize(rotation);
-    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation;
+    StoreRotation(_parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation,
+                  "SetRotation");
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -72,7 +126,7 @@ void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 worldUp) {
 }
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
-    _localRotation = glm::normalize(_localRotation * math::FromEuler(eulerDegrees));
+    StoreRotation(glm::normalize(_localRotation * math::FromEuler(eulerDegrees)), "Rotate");
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
@@ -124,9 +178,11 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.f);
+        glm::vec3 scale{0.f};
         for (int axis = 0; axis < 3; ++axis) {
-            _localScale[axis] = parentScale[axis] != 0.f ? worldScale[axis] / parentScale[axis] : 0.f;
+            scale[axis] = parentScale[axis] != 0.f ? worldScale[axis] / parentScale[axis] : 0.f;
         }
+        StoreScale(scale, "SetParent");
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "engine/input/InputDevice.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/input/DeviceLayouts.h"
 #include "engine/input/InputText.h"
@@ -108,6 +110,14 @@ void InputDevice::AddVector2At(const std::string& path, std::uint16_t offset, bo
         AddControl(path + "/left", ControlKind::Axis, ControlSource::NegativeX, offset, isDelta);
         AddControl(path + "/right", ControlKind::Axis, ControlSource::PositiveX, offset, isDelta);
     }
+}
+
+float InputDevice::FiniteSum(float a, float b) {
+    const float sum = a + b;
+    if (std::isfinite(sum)) {
+        return sum;
+    }
+    return sum > 0.f ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
 }
 
 void InputDevice::WriteSlot(std::uint16_t offset, float value, const InputPass& pass) {

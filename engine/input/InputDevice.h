@@ -64,6 +64,12 @@ protected:
                       std::vector<std::string> usages = {});
 
     // State, for derived devices while they fold events. ----------------------------------------
+    /// a + b of finite values, held at the largest finite float where the sum overflows, so that
+    /// movements summed over an update stay finite however large they are.
+    [[nodiscard]] static float FiniteSum(float a, float b);
+    [[nodiscard]] static glm::vec2 FiniteSum(glm::vec2 a, glm::vec2 b) {
+        return {FiniteSum(a.x, b.x), FiniteSum(a.y, b.y)};
+    }
     [[nodiscard]] float Slot(std::uint16_t offset) const { return _state[offset]; }
     /// Writes a slot and marks it written in this pass.
     void WriteSlot(std::uint16_t offset, float value, const InputPass& pass);

@@ -164,8 +164,8 @@ bool Touchscreen::Apply(const HostInputEvent& event, const InputPass& pass, Debu
                 return false;
             }
             Touch& touch = _touches[slot];
-            const glm::vec2 movement = event.vector - touch.position;
-            touch.delta += movement;
+            const glm::vec2 movement = FiniteSum(event.vector, -touch.position);
+            touch.delta = FiniteSum(touch.delta, movement);
             touch.position = event.vector;
             touch.phase = TouchPhase::Moved;
             WriteTouch(slot, TouchChange::Moved, false, pass);
