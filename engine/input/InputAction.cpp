@@ -454,16 +454,18 @@ InputAction::Reading InputAction::ReadBindings(const InputPass& pass) const {
             continue;
         }
         for (const BoundControl& bound : binding.controls) {
-            if (!InDeviceMask(*bound.control)) {
-                continue;
+            const DeviceControl& control = *bound.control;
+            if (!InDeviceMask(control) || !control.device->InContact(control)) {
+                continue;  // a lifted finger's position is no pointer any more
             }
             const glm::vec2 value =
                 ValueProcessor::ApplyAll(_processors, ReadControl(bound, binding.processors, tuning), tuning);
             const float magnitude = Magnitude(value);
-            if (magnitude > best.magnitude) {
-                const bool fresh = bound.control->isDelta &&
-                                   bound.control->device->WasWrittenInPass(*bound.control, pass.pass);
-                best = Reading{value, magnitude, bound.control, fresh};
+            const bool inContact = control.contactSlot != DeviceControl::NoContact;
+            if ((inContact && !best.inContact) ||
+                (inContact == best.inContact && magnitude > best.magnitude)) {
+                const bool fresh = control.isDelta && control.device->WasWrittenInPass(control, pass.pass);
+                best = Reading{value, magnitude, &control, fresh, inContact};
             }
         }
     }

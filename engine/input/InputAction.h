@@ -27,8 +27,11 @@ struct DeviceControl;
 ///
 /// Each input pass (see InputSystem) an enabled action reads its controls (skipping bindings
 /// outside the instance's binding mask and devices outside its device mask), runs the binding's
-/// processors, then its own, and picks the most actuated control (the first one on a tie). What
-/// it then notifies depends on its type (ActionType) and its interaction:
+/// processors, then its own, and picks the most actuated control (the first one on a tie). A
+/// finger's position counts only while the finger is in contact, and then outranks every control
+/// that knows no contact: "<Mouse>/position" and "<Touchscreen>/primaryTouch/position" give the
+/// touch while one is down, the mouse otherwise. What it then notifies depends on its type
+/// (ActionType) and its interaction:
 /// - no interaction, or "press" (behavior 0): a Button is started and performed when the value
 ///   reaches the press point and canceled when it falls below it;
 /// - "press(behavior=1)": started on the press, performed on the release;
@@ -126,6 +129,7 @@ private:
         float magnitude = 0.f;
         const DeviceControl* control = nullptr;
         bool freshDelta = false;  // a delta control written in this pass
+        bool inContact = false;   // a finger's position: outranks controls without contact
     };
     struct Pending {
         ActionPhase phase = ActionPhase::Idle;

@@ -120,6 +120,12 @@ float InputDevice::FiniteSum(float a, float b) {
     return sum > 0.f ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
 }
 
+void InputDevice::SetContactSlot(std::size_t firstControl, std::uint16_t slot) {
+    for (std::size_t i = firstControl; i < _controls.size(); ++i) {
+        _controls[i].contactSlot = slot;
+    }
+}
+
 void InputDevice::WriteSlot(std::uint16_t offset, float value, const InputPass& pass) {
     _state[offset] = value;
     _writtenPass[offset] = pass.pass;

@@ -37,6 +37,11 @@ public:
     [[nodiscard]] std::span<const DeviceControl> Controls() const { return _controls; }
     /// The control at `path` ("leftStick/up"), ignoring case, or nullptr.
     [[nodiscard]] const DeviceControl* FindControl(std::string_view path) const;
+    /// False for a finger's position while no finger is in contact (see DeviceControl::contactSlot);
+    /// true for every other control.
+    [[nodiscard]] bool InContact(const DeviceControl& control) const {
+        return control.contactSlot == DeviceControl::NoContact || _state[control.contactSlot] != 0.f;
+    }
     /// The control's current value; buttons and axes in x, y 0. The control must be this
     /// device's.
     [[nodiscard]] glm::vec2 ReadValue(const DeviceControl& control) const;
@@ -62,6 +67,9 @@ protected:
     /// The same controls as AddVector2 over slots that already exist (an alias).
     void AddVector2At(const std::string& path, std::uint16_t offset, bool isDelta, bool isStick,
                       std::vector<std::string> usages = {});
+    /// Gives every control added since the first `firstControl` the contact slot `slot`.
+    void SetContactSlot(std::size_t firstControl, std::uint16_t slot);
+    [[nodiscard]] std::size_t ControlCount() const { return _controls.size(); }
 
     // State, for derived devices while they fold events. ----------------------------------------
     /// a + b of finite values, held at the largest finite float where the sum overflows, so that
