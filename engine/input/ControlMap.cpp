@@ -136,8 +136,6 @@ void ControlMap::Parse(std::string_view jsonText) {
             reader.Fail("/version", "this input layer reads version 1, not " + version->dump());
         }
     }
-    const std::span<InputDevice* const> devices = _system->Devices();
-
     const json& maps = reader.Array(document, "maps", "", true);
     for (std::size_t m = 0; m < maps.size(); ++m) {
         const std::string where = "/maps/" + std::to_string(m);
@@ -169,7 +167,7 @@ void ControlMap::Parse(std::string_view jsonText) {
             const std::string interactions = reader.String(actionJson, "interactions", actionWhere);
             const bool initialStateCheck = reader.Bool(actionJson, "initialStateCheck", actionWhere);
             try {
-                map->_actions.push_back(std::unique_ptr<InputAction>(
+                map->AddAction(std::unique_ptr<InputAction>(
                     new InputAction(*map, actionName, actionId, type, std::move(expected), processors,
                                     interactions, initialStateCheck)));
             } catch (const std::invalid_argument& error) {
@@ -220,13 +218,13 @@ void ControlMap::Parse(std::string_view jsonText) {
             }
             try {
                 if (binding.isComposite) {
-                    action->AddCompositeBinding(b, map->_bindings, devices);
+                    action->AddCompositeBinding(b, map->_bindings, *_system);
                     ++b;
                     while (b < map->_bindings.size() && map->_bindings[b].isPartOfComposite) {
                         ++b;
                     }
                 } else {
-                    action->AddPlainBinding(b, binding, devices);
+                    action->AddPlainBinding(b, binding, *_system);
                     ++b;
                 }
             } catch (const std::invalid_argument& error) {
@@ -241,6 +239,7 @@ void ControlMap::Parse(std::string_view jsonText) {
                             "action '" + map->_actions[a]->Name() + "': " + error.what());
             }
         }
+        _mapsByName.emplace(map->Name(), map.get());
         _maps.push_back(std::move(map));
     }
 
@@ -286,12 +285,8 @@ void ControlMap::Parse(std::string_view jsonText) {
 }
 
 ActionMap* ControlMap::TryFindMap(std::string_view name) const {
-    for (const auto& map : _maps) {
-        if (EqualsIgnoringCase(map->Name(), name)) {
-            return map.get();
-        }
-    }
-    return nullptr;
+    const auto found = _mapsByName.find(name);
+    return found == _mapsByName.end() ? nullptr : found->second;
 }
 
 ActionMap& ControlMap::FindMap(std::string_view name) const {

@@ -6,10 +6,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/ActionMap.h"
 #include "engine/input/ControlScheme.h"
+#include "engine/input/InputText.h"
 
 namespace engine {
 
@@ -46,6 +48,7 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<ActionMap>>& Maps() const { return _maps; }
     /// The map called `name`; throws ControlMapError naming it and the maps that exist.
     [[nodiscard]] ActionMap& FindMap(std::string_view name) const;
+    /// The map called `name`, or nullptr. A hashed lookup.
     [[nodiscard]] ActionMap* TryFindMap(std::string_view name) const;
     /// "Map/Action", or an action name looked up in every map in order; throws ControlMapError
     /// naming what was looked up and what exists.
@@ -89,6 +92,8 @@ private:
     InputSystem* _system;
     std::string _name;
     std::vector<std::unique_ptr<ActionMap>> _maps;
+    // The maps by name, as views of their own names (which never change).
+    std::unordered_map<std::string_view, ActionMap*, IgnoringCaseHash, IgnoringCaseEqual> _mapsByName;
     std::vector<ControlScheme> _schemes;
     std::optional<std::string> _bindingMask;
     std::uint32_t _deviceMask = AllDevices;

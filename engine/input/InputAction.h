@@ -19,6 +19,7 @@ namespace engine {
 
 class ActionMap;
 class InputDevice;
+class InputSystem;
 struct ActionBinding;
 struct DeviceControl;
 
@@ -146,10 +147,9 @@ private:
                 bool initialStateCheck);
 
     // Building, by the instance; each throws std::invalid_argument saying what is wrong.
-    void AddPlainBinding(std::size_t bindingIndex, const ActionBinding& binding,
-                         std::span<InputDevice* const> devices);
+    void AddPlainBinding(std::size_t bindingIndex, const ActionBinding& binding, InputSystem& system);
     void AddCompositeBinding(std::size_t headIndex, std::span<const ActionBinding> bindings,
-                             std::span<InputDevice* const> devices);
+                             InputSystem& system);
     void FinishBuilding();
 
     // Masks and passes, by the instance and the input system.
@@ -180,7 +180,7 @@ private:
     void TakeBaseline();
     void Push(ActionPhase phase, glm::vec2 value, const DeviceControl* control, const InputPass& pass);
     [[nodiscard]] std::vector<BoundControl> Resolve(std::string_view path, bool scalarOnly,
-                                                    std::span<InputDevice* const> devices);
+                                                    InputSystem& system);
     [[nodiscard]] bool Fits(const DeviceControl& control, bool scalarOnly) const;
 
     ActionMap* _map;

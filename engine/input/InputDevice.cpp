@@ -10,17 +10,42 @@
 
 namespace engine {
 
+InputDevice::InputDevice(std::string layout, int index)
+    : _layout(std::move(layout)), _layoutChain(LayoutChain(_layout)), _index(index) {}
+
 bool InputDevice::IsLayout(std::string_view layout) const {
-    return LayoutDerivesFrom(_layout, layout);
+    for (const std::string_view name : _layoutChain) {
+        if (EqualsIgnoringCase(name, layout)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void InputDevice::IndexControls() const {
+    if (_indexedControls == _controls.size()) {
+        return;
+    }
+    _byPath.clear();
+    _withUsages.clear();
+    for (std::size_t i = 0; i < _controls.size(); ++i) {
+        _byPath.emplace(_controls[i].path, static_cast<std::uint16_t>(i));  // the first of a path wins
+        if (!_controls[i].usages.empty()) {
+            _withUsages.push_back(&_controls[i]);
+        }
+    }
+    _indexedControls = _controls.size();
 }
 
 const DeviceControl* InputDevice::FindControl(std::string_view path) const {
-    for (const DeviceControl& control : _controls) {
-        if (EqualsIgnoringCase(control.path, path)) {
-            return &control;
-        }
-    }
-    return nullptr;
+    IndexControls();
+    const auto found = _byPath.find(path);
+    return found == _byPath.end() ? nullptr : &_controls[found->second];
+}
+
+std::span<const DeviceControl* const> InputDevice::ControlsWithUsages() const {
+    IndexControls();
+    return _withUsages;
 }
 
 glm::vec2 InputDevice::ReadValue(const DeviceControl& control) const {

@@ -5,11 +5,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/DeviceControl.h"
 #include "engine/input/HostInputEvent.h"
 #include "engine/input/InputPass.h"
+#include "engine/input/InputText.h"
 
 namespace engine {
 
@@ -35,8 +37,10 @@ public:
 
     /// Every control, in layout order. Valid as long as the device.
     [[nodiscard]] std::span<const DeviceControl> Controls() const { return _controls; }
-    /// The control at `path` ("leftStick/up"), ignoring case, or nullptr.
+    /// The control at `path` ("leftStick/up"), ignoring case, or nullptr. A hashed lookup.
     [[nodiscard]] const DeviceControl* FindControl(std::string_view path) const;
+    /// The controls that have usages, in layout order. Valid as long as the device.
+    [[nodiscard]] std::span<const DeviceControl* const> ControlsWithUsages() const;
     /// False for a finger's position while no finger is in contact (see DeviceControl::contactSlot);
     /// true for every other control.
     [[nodiscard]] bool InContact(const DeviceControl& control) const {
@@ -49,7 +53,7 @@ public:
     [[nodiscard]] bool WasWrittenInPass(const DeviceControl& control, std::uint64_t pass) const;
 
 protected:
-    InputDevice(std::string layout, int index) : _layout(std::move(layout)), _index(index) {}
+    InputDevice(std::string layout, int index);
 
     // Layout building, for the constructors of derived devices. ----------------------------------
     /// Reserves `count` state slots (initially 0); returns the first.
@@ -107,14 +111,23 @@ private:
     /// which may switch control schemes. Bad events are logged and ignored.
     virtual bool Apply(const HostInputEvent& event, const InputPass& pass, DebugLog& log) = 0;
 
+    /// Builds the lookups by path and usage when controls were added since the last time.
+    void IndexControls() const;
+
     void StartUpdate(const InputPass& pass) {
         _update = pass.update;
         BeginUpdate(pass);
     }
 
     std::string _layout;
+    std::vector<std::string_view> _layoutChain;  // its layout and the bases, for IsLayout
     int _index;
     std::vector<DeviceControl> _controls;
+    // Control index by path, made at the first lookup once the layout is complete (the paths do
+    // not move after that).
+    mutable std::unordered_map<std::string_view, std::uint16_t, IgnoringCaseHash, IgnoringCaseEqual> _byPath;
+    mutable std::vector<const DeviceControl*> _withUsages;
+    mutable std::size_t _indexedControls = 0;
     std::vector<float> _state;
     std::vector<std::uint64_t> _writtenPass;
     std::vector<std::uint64_t> _changedPass;

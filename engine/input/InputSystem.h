@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/WorldModule.h"
@@ -121,7 +122,28 @@ public:
 
 private:
     friend class ControlMap;
+    friend class InputAction;
 
+    /// The controls a control path names on these devices, in device and layout order, and the
+    /// first device of its layout (nullptr when none is here, or for '*').
+    struct ResolvedPath {
+        std::vector<const DeviceControl*> controls;
+        const InputDevice* layoutDevice = nullptr;
+        bool isPattern = false;
+    };
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    struct PathEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    };
+
+    /// Resolves `path` once per spelling for the system's lifetime (the devices never change), so
+    /// every instance of a control map after the first finds its controls by one lookup per
+    /// binding. Throws std::invalid_argument for a malformed path, and keeps nothing then.
+    const ResolvedPath& ResolvePath(std::string_view path);
     void Register(ControlMap& instance);
     void Unregister(ControlMap& instance);
     void Queue(const HostInputEvent& event);
@@ -152,6 +174,7 @@ private:
 
     Event<const InputDevice&> _deviceActuated;
     std::map<std::string, std::string, std::less<>> _controlMaps;
+    std::unordered_map<std::string, ResolvedPath, PathHash, PathEqual> _resolvedPaths;
 };
 
 }  // namespace engine
