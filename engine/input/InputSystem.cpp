@@ -138,6 +138,15 @@ void InputSystem::AddControlMap(std::string path, std::string jsonText) {
     _controlMaps.insert_or_assign(std::move(path), std::move(jsonText));
 }
 
+bool InputSystem::RemoveControlMap(std::string_view path) {
+    const auto found = _controlMaps.find(path);
+    if (found == _controlMaps.end()) {
+        return false;
+    }
+    _controlMaps.erase(found);
+    return true;
+}
+
 const std::string* InputSystem::FindControlMap(std::string_view path) const {
     const auto found = _controlMaps.find(path);
     return found == _controlMaps.end() ? nullptr : &found->second;

@@ -113,7 +113,9 @@ public:
     /// their control map. Checks the text by building one instance: throws ControlMapError (naming
     /// the path) when it is broken, and keeps nothing then. A second text for a path replaces it.
     void AddControlMap(std::string path, std::string jsonText);
-    /// The text kept under `path`, or nullptr. Valid until that path is replaced.
+    /// Forgets the text kept under `path` (instances built from it keep working); false when none was.
+    bool RemoveControlMap(std::string_view path);
+    /// The text kept under `path`, or nullptr. Valid until that path is replaced or removed.
     [[nodiscard]] const std::string* FindControlMap(std::string_view path) const;
     /// Every kept path, sorted (for messages).
     [[nodiscard]] std::vector<std::string> ControlMapPaths() const;

@@ -229,8 +229,14 @@ TEST_F(InputActionTest, BadControlMapsFailWithThePlaceAndTheFault) {
         std::string text;
         std::vector<std::string> fragments;
     } cases[] = {
-        {"{\"maps\": [", {"not valid JSON"}},
+        {"{\"maps\": [", {"malformed JSON at line 1, column 11"}},
         {json::object({{"name", "Test"}}).dump(), {"needs the key \"maps\""}},
+        {"{\"maps\": " + std::string(100, '[') + std::string(100, ']') + "}",
+         {"malformed JSON at line 1, column 73", "nest deeper than 64 levels"}},
+        {R"({"name": "A", "name": "B", "maps": []})", {"/name: the key 'name' is written twice"}},
+        {R"({"maps": [], "versoin": 1})", {"/versoin: unknown key 'versoin'; a control map has only"}},
+        {Text(button, json::array({json::object({{"action", "A"}, {"pathh", "<Keyboard>/space"}})})),
+         {"/maps/0/bindings/0/pathh: unknown key 'pathh'; a binding has only \"name\", \"id\", \"path\""}},
         {Text(button, json::array({Bind("A", "<Keybaord>/space")})),
          {"/maps/0/bindings/0", "unknown device layout 'Keybaord'"}},
         {Text(button, json::array({Bind("A", "<Keyboard>/spacebar")})),
