@@ -65,17 +65,17 @@ Application::Application(const ApplicationSettings& settings)
 
 void Application::RegisterControlMaps() {
     for (const std::string& path : _library.ListFiles()) {
-        if (!path.starts_with(ControlMapFolder)) {
+        if (!path.starts_with(engine::ControlMapFolder)) {
             continue;
         }
-        std::vector<engine::ContentError> errors;
-        const auto lookup = _library.FindDocument(path, engine::ControlMapContentKind, errors);
-        for (const engine::ContentError& error : errors) {
-            _world->Log().Error(error.Format());
-        }
+        const auto lookup = _library.FindDocument(path, engine::ControlMapContentKind, _controlMapErrors);
         if (lookup.document != nullptr) {
-            _input->AddControlMap(path, engine::ControlMapTextOf(*lookup.document));
+            // From the file's text: the held map keeps the file's key order.
+            engine::RegisterControlMapFile(*_input, path, lookup.text, _controlMapErrors);
         }
+    }
+    for (const engine::ContentError& error : _controlMapErrors) {
+        _world->Log().Error(error.Format());
     }
 }
 

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/content/ContentError.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -45,8 +47,12 @@ public:
     [[nodiscard]] const engine::TypeRegistry& Types() const { return _types; }
     [[nodiscard]] engine::InputSystem& Input() { return *_input; }
 
-    /// Content folder whose files are control maps, registered with the input system at start.
-    static constexpr std::string_view ControlMapFolder = "input/";
+    /// What was wrong with the control-map files (engine::ControlMapFolder) when they were
+    /// registered with the input system at start, each also logged; empty when all are sound.
+    /// A broken file is not registered, so whatever names it gets no input.
+    [[nodiscard]] const std::vector<engine::ContentError>& ControlMapErrors() const {
+        return _controlMapErrors;
+    }
 
 private:
     void RegisterControlMaps();
@@ -56,6 +62,7 @@ private:
     std::unique_ptr<engine::World> _world;
     engine::ContentManager* _content = nullptr;
     engine::InputSystem* _input = nullptr;
+    std::vector<engine::ContentError> _controlMapErrors;
 };
 
 }  // namespace app

@@ -59,6 +59,13 @@ int Runner::Play(std::ostream& out, std::ostream& err) {
 
     Application application(
         ApplicationSettings{ContentDir(), _options.language, _options.mobile, _options.seed});
+    if (!application.ControlMapErrors().empty()) {
+        // The boy would get no input: content errors, like those 'tiptoe check' reports.
+        for (const engine::ContentError& error : application.ControlMapErrors()) {
+            err << error.Format() << '\n';
+        }
+        return 1;
+    }
     engine::World& world = application.World();
     world.GetTrace().SetEcho(traceOut);
     world.GetTrace().Emit("runner", "start seed " + std::to_string(_options.seed));

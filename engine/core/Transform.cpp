@@ -1,16 +1,70 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 
 namespace engine {
 
-void Transform::SetLocalRotation(glm::quat rotation) {
-    _localRotation = glm::normalize(rotation);
+namespace {
+
+bool IsFinite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsFinite(glm::quat q) {
+    return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
+
+}  // namespace
+
+void Transform::ReportRefused(const char* call) const {
+    _gameObject.GetWorld().Log().Error("Transform of '" + _gameObject.Name() + "': " + call +
+                                       " with a value that is not finite; the pose stays as it was");
+}
+
+void Transform::StorePosition(glm::vec3 position, const char* call) {
+    if (!IsFinite(position)) {
+        ReportRefused(call);
+        return;
+    }
+    _localPosition = position;
     Changed();
+}
+
+void Transform::StoreRotation(glm::quat rotation, const char* call) {
+    if (!IsFinite(rotation)) {
+        ReportRefused(call);
+        return;
+    }
+    _localRotation = rotation;
+    Changed();
+}
+
+void Transform::StoreScale(glm::vec3 scale, const char* call) {
+    if (!IsFinite(scale)) {
+        ReportRefused(call);
+        return;
+    }
+    _localScale = scale;
+    Changed();
+}
+
+void Transform::SetLocalPosition(glm::vec3 position) {
+    StorePosition(position, "SetLocalPosition");
+}
+
+void Transform::SetLocalRotation(glm::quat rotation) {
+    StoreRotation(glm::normalize(rotation), "SetLocalRotation");
+}
+
+void Transform::SetLocalScale(glm::vec3 scale) {
+    StoreScale(scale, "SetLocalScale");
 }
 
 glm::vec3 Transform::LocalEulerAngles() const {
@@ -18,8 +72,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
-    _localRotation = math::FromEuler(degrees);
-    Changed();
+    StoreRotation(math::FromEuler(degrees), "SetLocalEulerAngles");
 }
 
 glm::vec3 Transform::Position() const {
@@ -27,8 +80,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(glm::vec3 position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
-    Changed();
+    StorePosition(_parent ? _parent->InverseTransformPoint(position) : position, "SetPosition");
 }
 
 glm::quat Transform::Rotation() const {
@@ -37,8 +89,8 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(glm::quat rotation) {
     rotation = glm::normalize(rotation);
-    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation;
-    Changed();
+    StoreRotation(_parent ? glm::normalize(glm::inverse(_parent->Rotation()) * rotation) : rotation,
+                  "SetRotation");
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -77,8 +129,7 @@ void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 worldUp) {
 }
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
-    _localRotation = glm::normalize(_localRotation * math::FromEuler(eulerDegrees));
-    Changed();
+    StoreRotation(glm::normalize(_localRotation * math::FromEuler(eulerDegrees)), "Rotate");
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
@@ -130,9 +181,11 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.f);
+        glm::vec3 scale{0.f};
         for (int axis = 0; axis < 3; ++axis) {
-            _localScale[axis] = parentScale[axis] != 0.f ? worldScale[axis] / parentScale[axis] : 0.f;
+            scale[axis] = parentScale[axis] != 0.f ? worldScale[axis] / parentScale[axis] : 0.f;
         }
+        StoreScale(scale, "SetParent");
     }
     Changed(true);
     _gameObject.RefreshActiveInHierarchy();  // under an inactive parent it is inactive, and back

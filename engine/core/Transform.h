@@ -14,6 +14,10 @@ class GameObject;
 /// Pose of a game object: local position, rotation and scale relative to its parent, and the
 /// world pose derived from the parent chain (computed on demand, cost O(depth)).
 /// Axes: y up, forward +z, right +x; Euler angles in degrees, applied z, then x, then y.
+///
+/// The pose is always finite: a setter whose resulting local value would hold an infinity or a
+/// NaN changes nothing and logs an error naming the object and the call, so one bad value never
+/// spreads to every later frame.
 class Transform final : public Object {
 public:
     explicit Transform(GameObject& owner) : _gameObject(owner) {}
@@ -22,19 +26,13 @@ public:
 
     // Local pose, relative to the parent.
     [[nodiscard]] glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 position) {
-        _localPosition = position;
-        Changed();
-    }
+    void SetLocalPosition(glm::vec3 position);
     [[nodiscard]] glm::quat LocalRotation() const { return _localRotation; }
     void SetLocalRotation(glm::quat rotation);
     [[nodiscard]] glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     [[nodiscard]] glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(glm::vec3 scale) {
-        _localScale = scale;
-        Changed();
-    }
+    void SetLocalScale(glm::vec3 scale);
 
     // World pose.
     [[nodiscard]] glm::vec3 Position() const;
@@ -93,6 +91,11 @@ private:
     void Changed(bool reparented = false);
     /// Tells the watchers of this transform only (the object's layer is not inherited).
     void TellWatchers(bool reparented);
+    // Store a local value when it is finite; otherwise log that `call` was refused and keep the old.
+    void StorePosition(glm::vec3 position, const char* call);
+    void StoreRotation(glm::quat rotation, const char* call);
+    void StoreScale(glm::vec3 scale, const char* call);
+    void ReportRefused(const char* call) const;
 
     GameObject& _gameObject;
     glm::vec3 _localPosition{0.f};

@@ -7,12 +7,16 @@
 namespace engine {
 
 InputAction* ActionMap::TryFindAction(std::string_view name) const {
-    for (const auto& action : _actions) {
-        if (EqualsIgnoringCase(action->Name(), name)) {
-            return action.get();
-        }
+    const auto found = _actionsByName.find(name);
+    return found == _actionsByName.end() ? nullptr : found->second;
+}
+
+bool ActionMap::AddAction(std::unique_ptr<InputAction> action) {
+    if (!_actionsByName.emplace(action->Name(), action.get()).second) {
+        return false;
     }
-    return nullptr;
+    _actions.push_back(std::move(action));
+    return true;
 }
 
 InputAction& ActionMap::FindAction(std::string_view name) const {

@@ -4,10 +4,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/ActionBinding.h"
 #include "engine/input/InputAction.h"
+#include "engine/input/InputText.h"
 
 namespace engine {
 
@@ -31,7 +33,7 @@ public:
     /// The action called `name`; throws ControlMapError naming the map, the name and the actions
     /// that exist.
     [[nodiscard]] InputAction& FindAction(std::string_view name) const;
-    /// The action called `name`, or nullptr.
+    /// The action called `name`, or nullptr. A hashed lookup.
     [[nodiscard]] InputAction* TryFindAction(std::string_view name) const;
 
     /// Enables or disables every action of the map (see InputAction::Enable).
@@ -46,10 +48,15 @@ private:
     ActionMap(ControlMap& owner, std::string name, std::string id)
         : _owner(&owner), _name(std::move(name)), _id(std::move(id)) {}
 
+    /// Adds `action` unless its name is taken (then it is dropped and false returned).
+    bool AddAction(std::unique_ptr<InputAction> action);
+
     ControlMap* _owner;
     std::string _name;
     std::string _id;
     std::vector<std::unique_ptr<InputAction>> _actions;
+    // The actions by name, as views of their own names (which never change).
+    std::unordered_map<std::string_view, InputAction*, IgnoringCaseHash, IgnoringCaseEqual> _actionsByName;
     std::vector<ActionBinding> _bindings;
 };
 

@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/ActionMap.h"
+#include "engine/input/ControlMapError.h"
 #include "engine/input/ControlScheme.h"
+#include "engine/input/InputText.h"
 
 namespace engine {
 
@@ -23,18 +27,21 @@ class InputSystem;
 /// "controlSchemes" (each with "name", "bindingGroup" and "devices" of "devicePath",
 /// "isOptional", "isOR"); an action has "name", "type", "expectedControlType", "processors",
 /// "interactions", "initialStateCheck"; a binding has "name", "path", "interactions",
-/// "processors", "groups", "action", "isComposite", "isPartOfComposite". Keys other than the
-/// names and paths may be left out; "id" keys are optional and must be unique.
+/// "processors", "groups", "action", "isComposite", "isPartOfComposite"; the top level may also
+/// hold "version" (1), and maps, actions and bindings an "id". Keys other than the names and
+/// paths may be left out; "id" keys must be unique; any other key is an error, so a misspelt
+/// key is found instead of leaving its value out.
 ///
 /// Made and destroyed on the main thread, between frames or inside the input system's
 /// notifications (an instance destroyed by a handler stops notifying at once); not inside the
 /// Canceled notifications that its own Disable or Dispose raise. Actions start disabled.
 class ControlMap {
 public:
-    /// Parses `jsonText` and resolves every binding against the devices of `system`. Throws
-    /// ControlMapError naming the place (JSON pointer, map, action, binding) and the fault: bad
-    /// JSON, a missing key, an unknown layout, control, processor, interaction or action.
-    /// Parses the whole text: meant for enabling a component, never for every frame.
+    /// Parses `jsonText` strictly (see ReadJson) and resolves every binding against the devices
+    /// of `system`. Throws ControlMapError naming the place (JSON pointer, map, action, binding)
+    /// and the fault: bad JSON, a missing or unknown key, an unknown layout, control, processor,
+    /// interaction or action. Parses the whole text, then costs a small part of that parse (the
+    /// controls are found by hashed lookups): meant for enabling a component, never every frame.
     ControlMap(InputSystem& system, std::string_view jsonText);
     ~ControlMap();
     ControlMap(const ControlMap&) = delete;
@@ -46,6 +53,7 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<ActionMap>>& Maps() const { return _maps; }
     /// The map called `name`; throws ControlMapError naming it and the maps that exist.
     [[nodiscard]] ActionMap& FindMap(std::string_view name) const;
+    /// The map called `name`, or nullptr. A hashed lookup.
     [[nodiscard]] ActionMap* TryFindMap(std::string_view name) const;
     /// "Map/Action", or an action name looked up in every map in order; throws ControlMapError
     /// naming what was looked up and what exists.
@@ -55,6 +63,11 @@ public:
     [[nodiscard]] std::span<const ControlScheme> ControlSchemes() const { return _schemes; }
     /// Index of the scheme called `name` (ignoring case), or -1.
     [[nodiscard]] int FindControlSchemeIndex(std::string_view name) const;
+
+    /// Every key of the control-map document `document` that the format does not know, in
+    /// document order, each as an error with its JSON pointer into `document` and the keys that
+    /// belong there. Construction refuses the first; a content check reports them all.
+    [[nodiscard]] static std::vector<ControlMapError> UnknownKeys(const nlohmann::json& document);
 
     /// Enables or disables every action of every map.
     void Enable();
@@ -89,6 +102,8 @@ private:
     InputSystem* _system;
     std::string _name;
     std::vector<std::unique_ptr<ActionMap>> _maps;
+    // The maps by name, as views of their own names (which never change).
+    std::unordered_map<std::string_view, ActionMap*, IgnoringCaseHash, IgnoringCaseEqual> _mapsByName;
     std::vector<ControlScheme> _schemes;
     std::optional<std::string> _bindingMask;
     std::uint32_t _deviceMask = AllDevices;

@@ -37,6 +37,11 @@ struct DeviceControl {
     bool isDelta = false;      // accumulates during an update and rests at 0 at the next one
     std::vector<std::string> usages;
     const InputDevice* device = nullptr;
+    /// For a finger's position: the slot that holds 1 while the finger is in contact, from the
+    /// touch's start to the update after it lifts; NoContact for controls that are always in use.
+    std::uint16_t contactSlot = NoContact;
+
+    static constexpr std::uint16_t NoContact = 0xFFFF;
 
     /// True when the control has `usage` ("Submit"), ignoring case.
     [[nodiscard]] bool HasUsage(std::string_view usage) const;

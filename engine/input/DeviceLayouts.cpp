@@ -58,6 +58,15 @@ bool LayoutDerivesFrom(std::string_view layout, std::string_view base) {
     return false;
 }
 
+std::vector<std::string_view> LayoutChain(std::string_view layout) {
+    std::vector<std::string_view> chain;
+    for (const LayoutEntry* entry = Find(layout); entry != nullptr;
+         entry = entry->base.empty() ? nullptr : Find(entry->base)) {
+        chain.push_back(entry->name);
+    }
+    return chain;
+}
+
 std::span<const std::string_view> KnownLayoutNames() {
     return Names;
 }

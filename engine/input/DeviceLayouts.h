@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,9 @@ namespace engine {
 [[nodiscard]] bool IsKnownLayout(std::string_view layout);
 /// True when `layout` is `base` or derives from it, ignoring case.
 [[nodiscard]] bool LayoutDerivesFrom(std::string_view layout, std::string_view base);
+/// `layout` (as the table spells it) and the layouts it derives from, nearest first; empty for an
+/// unknown layout. Static text, valid forever.
+[[nodiscard]] std::vector<std::string_view> LayoutChain(std::string_view layout);
 /// Every known layout name, in a fixed order. Static text, valid forever.
 [[nodiscard]] std::span<const std::string_view> KnownLayoutNames();
 

@@ -9,7 +9,6 @@
 #include "engine/input/ActionBinding.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/ControlMap.h"
-#include "engine/input/ControlPath.h"
 #include "engine/input/DeviceControl.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"
@@ -85,6 +84,7 @@ InputAction::InputAction(ActionMap& map, std::string name, std::string id, std::
         for (const ControlTypeName& candidate : ControlTypes) {
             if (EqualsIgnoringCase(candidate.name, _expectedControlType)) {
                 found = &candidate;
+                break;
             }
         }
         if (found == nullptr) {
@@ -210,25 +210,17 @@ bool InputAction::Fits(const DeviceControl& control, bool scalarOnly) const {
 }
 
 std::vector<InputAction::BoundControl> InputAction::Resolve(std::string_view pathText, bool scalarOnly,
-                                                            std::span<InputDevice* const> devices) {
-    const ControlPath path = ControlPath::Parse(pathText);
+                                                            InputSystem& system) {
+    const InputSystem::ResolvedPath& path = system.ResolvePath(pathText);
     std::vector<BoundControl> result;
-    const InputDevice* layoutDevice = nullptr;
+    result.reserve(path.controls.size());
+    const InputDevice* layoutDevice = path.layoutDevice;
     const DeviceControl* wrongKind = nullptr;
-    for (const InputDevice* device : devices) {
-        if (!path.MatchesDevice(*device)) {
-            continue;
-        }
-        layoutDevice = layoutDevice != nullptr ? layoutDevice : device;
-        for (const DeviceControl& control : device->Controls()) {
-            if (!path.MatchesControl(control)) {
-                continue;
-            }
-            if (Fits(control, scalarOnly)) {
-                result.push_back(BoundControl{&control, glm::vec2(0.f)});
-            } else if (wrongKind == nullptr) {
-                wrongKind = &control;
-            }
+    for (const DeviceControl* control : path.controls) {
+        if (Fits(*control, scalarOnly)) {
+            result.push_back(BoundControl{control, glm::vec2(0.f)});
+        } else if (wrongKind == nullptr) {
+            wrongKind = control;
         }
     }
     if (!scalarOnly && _kindInferred && !result.empty()) {
@@ -238,7 +230,7 @@ std::vector<InputAction::BoundControl> InputAction::Resolve(std::string_view pat
                       [&](const BoundControl& bound) { return KindOfControl(bound.control->kind) != kind; });
         DecideValueKind(kind);
     }
-    if (result.empty() && !path.IsPattern() && layoutDevice != nullptr) {
+    if (result.empty() && !path.isPattern && layoutDevice != nullptr) {
         if (wrongKind != nullptr) {
             throw std::invalid_argument(
                 "control '" + wrongKind->Describe() + "' gives " +
@@ -249,15 +241,20 @@ std::vector<InputAction::BoundControl> InputAction::Resolve(std::string_view pat
                                                                 : _expectedControlType)));
         }
         std::vector<std::string> names;
+        std::string example;  // a control with parts, if the device has one
         for (const DeviceControl& control : layoutDevice->Controls()) {
-            const std::string top = control.path.substr(0, control.path.find('/'));
+            const std::size_t slash = control.path.find('/');
+            const std::string top = control.path.substr(0, slash);
             if (std::find(names.begin(), names.end(), top) == names.end()) {
                 names.push_back(top);
+            }
+            if (example.empty() && slash != std::string::npos) {
+                example = control.path;
             }
         }
         throw std::invalid_argument("'" + std::string(pathText) + "' names no control of the " +
                                     layoutDevice->Layout() + "; its controls: " + JoinNames(names) +
-                                    " (with parts such as 'leftStick/up' or 'touch0/position')");
+                                    (example.empty() ? "" : " (with parts such as '" + example + "')"));
     }
     return result;
 }
@@ -280,20 +277,20 @@ void InputAction::CheckProcessors(std::span<const ValueProcessor> processors, bo
 }
 
 void InputAction::AddPlainBinding(std::size_t bindingIndex, const ActionBinding& description,
-                                  std::span<InputDevice* const> devices) {
+                                  InputSystem& system) {
     if (!description.interactions.empty()) {
         throw std::invalid_argument("has interactions on a binding; put them on the action instead");
     }
     Binding binding;
     binding.bindingIndex = bindingIndex;
-    binding.controls = Resolve(description.path, false, devices);
+    binding.controls = Resolve(description.path, false, system);
     binding.processors = ValueProcessor::ParseList(description.processors);
     CheckProcessors(binding.processors, _valueKind == ActionValueKind::Vector2, "the binding");
     _bindings.push_back(std::move(binding));
 }
 
 void InputAction::AddCompositeBinding(std::size_t headIndex, std::span<const ActionBinding> bindings,
-                                      std::span<InputDevice* const> devices) {
+                                      InputSystem& system) {
     const ActionBinding& head = bindings[headIndex];
     const ParameterizedName entry = ParameterizedName::ParseOne(head.path);
     if (!EqualsIgnoringCase(entry.name, "2DVector")) {
@@ -323,8 +320,6 @@ void InputAction::AddCompositeBinding(std::size_t headIndex, std::span<const Act
     CheckProcessors(binding.processors, true, "the composite");
     for (std::size_t i = headIndex + 1; i < bindings.size() && bindings[i].isPartOfComposite; ++i) {
         const ActionBinding& part = bindings[i];
-        const std::string where =
-            "its part at binding " + std::to_string(i) + " ('" + part.name + "', '" + part.path + "'): ";
         static constexpr std::array<std::string_view, 4> PartNames = {"up", "down", "left", "right"};
         CompositePart composed;
         composed.bindingIndex = i;
@@ -346,11 +341,12 @@ void InputAction::AddCompositeBinding(std::size_t headIndex, std::span<const Act
             if (!part.interactions.empty()) {
                 throw std::invalid_argument("has interactions on a binding; put them on the action instead");
             }
-            composed.controls = Resolve(part.path, true, devices);
+            composed.controls = Resolve(part.path, true, system);
             composed.processors = ValueProcessor::ParseList(part.processors);
             CheckProcessors(composed.processors, false, "a composite part");
         } catch (const std::invalid_argument& error) {
-            throw std::invalid_argument(where + error.what());
+            throw std::invalid_argument("its part at binding " + std::to_string(i) + " ('" + part.name +
+                                        "', '" + part.path + "'): " + error.what());
         }
         binding.parts.push_back(std::move(composed));
     }
@@ -454,16 +450,18 @@ InputAction::Reading InputAction::ReadBindings(const InputPass& pass) const {
             continue;
         }
         for (const BoundControl& bound : binding.controls) {
-            if (!InDeviceMask(*bound.control)) {
-                continue;
+            const DeviceControl& control = *bound.control;
+            if (!InDeviceMask(control) || !control.device->InContact(control)) {
+                continue;  // a lifted finger's position is no pointer any more
             }
             const glm::vec2 value =
                 ValueProcessor::ApplyAll(_processors, ReadControl(bound, binding.processors, tuning), tuning);
             const float magnitude = Magnitude(value);
-            if (magnitude > best.magnitude) {
-                const bool fresh = bound.control->isDelta &&
-                                   bound.control->device->WasWrittenInPass(*bound.control, pass.pass);
-                best = Reading{value, magnitude, bound.control, fresh};
+            const bool inContact = control.contactSlot != DeviceControl::NoContact;
+            if ((inContact && !best.inContact) ||
+                (inContact == best.inContact && magnitude > best.magnitude)) {
+                const bool fresh = control.isDelta && control.device->WasWrittenInPass(control, pass.pass);
+                best = Reading{value, magnitude, &control, fresh, inContact};
             }
         }
     }

@@ -19,6 +19,7 @@ namespace engine {
 
 class ActionMap;
 class InputDevice;
+class InputSystem;
 struct ActionBinding;
 struct DeviceControl;
 
@@ -27,8 +28,11 @@ struct DeviceControl;
 ///
 /// Each input pass (see InputSystem) an enabled action reads its controls (skipping bindings
 /// outside the instance's binding mask and devices outside its device mask), runs the binding's
-/// processors, then its own, and picks the most actuated control (the first one on a tie). What
-/// it then notifies depends on its type (ActionType) and its interaction:
+/// processors, then its own, and picks the most actuated control (the first one on a tie). A
+/// finger's position counts only while the finger is in contact, and then outranks every control
+/// that knows no contact: "<Mouse>/position" and "<Touchscreen>/primaryTouch/position" give the
+/// touch while one is down, the mouse otherwise. What it then notifies depends on its type
+/// (ActionType) and its interaction:
 /// - no interaction, or "press" (behavior 0): a Button is started and performed when the value
 ///   reaches the press point and canceled when it falls below it;
 /// - "press(behavior=1)": started on the press, performed on the release;
@@ -126,6 +130,7 @@ private:
         float magnitude = 0.f;
         const DeviceControl* control = nullptr;
         bool freshDelta = false;  // a delta control written in this pass
+        bool inContact = false;   // a finger's position: outranks controls without contact
     };
     struct Pending {
         ActionPhase phase = ActionPhase::Idle;
@@ -142,10 +147,9 @@ private:
                 bool initialStateCheck);
 
     // Building, by the instance; each throws std::invalid_argument saying what is wrong.
-    void AddPlainBinding(std::size_t bindingIndex, const ActionBinding& binding,
-                         std::span<InputDevice* const> devices);
+    void AddPlainBinding(std::size_t bindingIndex, const ActionBinding& binding, InputSystem& system);
     void AddCompositeBinding(std::size_t headIndex, std::span<const ActionBinding> bindings,
-                             std::span<InputDevice* const> devices);
+                             InputSystem& system);
     void FinishBuilding();
 
     // Masks and passes, by the instance and the input system.
@@ -176,7 +180,7 @@ private:
     void TakeBaseline();
     void Push(ActionPhase phase, glm::vec2 value, const DeviceControl* control, const InputPass& pass);
     [[nodiscard]] std::vector<BoundControl> Resolve(std::string_view path, bool scalarOnly,
-                                                    std::span<InputDevice* const> devices);
+                                                    InputSystem& system);
     [[nodiscard]] bool Fits(const DeviceControl& control, bool scalarOnly) const;
 
     ActionMap* _map;

@@ -1,6 +1,8 @@
 #include "engine/input/InputDevice.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/input/DeviceLayouts.h"
 #include "engine/input/InputText.h"
@@ -8,17 +10,42 @@
 
 namespace engine {
 
+InputDevice::InputDevice(std::string layout, int index)
+    : _layout(std::move(layout)), _layoutChain(LayoutChain(_layout)), _index(index) {}
+
 bool InputDevice::IsLayout(std::string_view layout) const {
-    return LayoutDerivesFrom(_layout, layout);
+    for (const std::string_view name : _layoutChain) {
+        if (EqualsIgnoringCase(name, layout)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void InputDevice::IndexControls() const {
+    if (_indexedControls == _controls.size()) {
+        return;
+    }
+    _byPath.clear();
+    _withUsages.clear();
+    for (std::size_t i = 0; i < _controls.size(); ++i) {
+        _byPath.emplace(_controls[i].path, static_cast<std::uint16_t>(i));  // the first of a path wins
+        if (!_controls[i].usages.empty()) {
+            _withUsages.push_back(&_controls[i]);
+        }
+    }
+    _indexedControls = _controls.size();
 }
 
 const DeviceControl* InputDevice::FindControl(std::string_view path) const {
-    for (const DeviceControl& control : _controls) {
-        if (EqualsIgnoringCase(control.path, path)) {
-            return &control;
-        }
-    }
-    return nullptr;
+    IndexControls();
+    const auto found = _byPath.find(path);
+    return found == _byPath.end() ? nullptr : &_controls[found->second];
+}
+
+std::span<const DeviceControl* const> InputDevice::ControlsWithUsages() const {
+    IndexControls();
+    return _withUsages;
 }
 
 glm::vec2 InputDevice::ReadValue(const DeviceControl& control) const {
@@ -107,6 +134,20 @@ void InputDevice::AddVector2At(const std::string& path, std::uint16_t offset, bo
         AddControl(path + "/down", ControlKind::Axis, ControlSource::NegativeY, offset, isDelta);
         AddControl(path + "/left", ControlKind::Axis, ControlSource::NegativeX, offset, isDelta);
         AddControl(path + "/right", ControlKind::Axis, ControlSource::PositiveX, offset, isDelta);
+    }
+}
+
+float InputDevice::FiniteSum(float a, float b) {
+    const float sum = a + b;
+    if (std::isfinite(sum)) {
+        return sum;
+    }
+    return sum > 0.f ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+}
+
+void InputDevice::SetContactSlot(std::size_t firstControl, std::uint16_t slot) {
+    for (std::size_t i = firstControl; i < _controls.size(); ++i) {
+        _controls[i].contactSlot = slot;
     }
 }
 

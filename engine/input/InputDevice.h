@@ -5,11 +5,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/DeviceControl.h"
 #include "engine/input/HostInputEvent.h"
 #include "engine/input/InputPass.h"
+#include "engine/input/InputText.h"
 
 namespace engine {
 
@@ -35,8 +37,15 @@ public:
 
     /// Every control, in layout order. Valid as long as the device.
     [[nodiscard]] std::span<const DeviceControl> Controls() const { return _controls; }
-    /// The control at `path` ("leftStick/up"), ignoring case, or nullptr.
+    /// The control at `path` ("leftStick/up"), ignoring case, or nullptr. A hashed lookup.
     [[nodiscard]] const DeviceControl* FindControl(std::string_view path) const;
+    /// The controls that have usages, in layout order. Valid as long as the device.
+    [[nodiscard]] std::span<const DeviceControl* const> ControlsWithUsages() const;
+    /// False for a finger's position while no finger is in contact (see DeviceControl::contactSlot);
+    /// true for every other control.
+    [[nodiscard]] bool InContact(const DeviceControl& control) const {
+        return control.contactSlot == DeviceControl::NoContact || _state[control.contactSlot] != 0.f;
+    }
     /// The control's current value; buttons and axes in x, y 0. The control must be this
     /// device's.
     [[nodiscard]] glm::vec2 ReadValue(const DeviceControl& control) const;
@@ -44,7 +53,7 @@ public:
     [[nodiscard]] bool WasWrittenInPass(const DeviceControl& control, std::uint64_t pass) const;
 
 protected:
-    InputDevice(std::string layout, int index) : _layout(std::move(layout)), _index(index) {}
+    InputDevice(std::string layout, int index);
 
     // Layout building, for the constructors of derived devices. ----------------------------------
     /// Reserves `count` state slots (initially 0); returns the first.
@@ -62,8 +71,17 @@ protected:
     /// The same controls as AddVector2 over slots that already exist (an alias).
     void AddVector2At(const std::string& path, std::uint16_t offset, bool isDelta, bool isStick,
                       std::vector<std::string> usages = {});
+    /// Gives every control added since the first `firstControl` the contact slot `slot`.
+    void SetContactSlot(std::size_t firstControl, std::uint16_t slot);
+    [[nodiscard]] std::size_t ControlCount() const { return _controls.size(); }
 
     // State, for derived devices while they fold events. ----------------------------------------
+    /// a + b of finite values, held at the largest finite float where the sum overflows, so that
+    /// movements summed over an update stay finite however large they are.
+    [[nodiscard]] static float FiniteSum(float a, float b);
+    [[nodiscard]] static glm::vec2 FiniteSum(glm::vec2 a, glm::vec2 b) {
+        return {FiniteSum(a.x, b.x), FiniteSum(a.y, b.y)};
+    }
     [[nodiscard]] float Slot(std::uint16_t offset) const { return _state[offset]; }
     /// Writes a slot and marks it written in this pass.
     void WriteSlot(std::uint16_t offset, float value, const InputPass& pass);
@@ -93,14 +111,23 @@ private:
     /// which may switch control schemes. Bad events are logged and ignored.
     virtual bool Apply(const HostInputEvent& event, const InputPass& pass, DebugLog& log) = 0;
 
+    /// Builds the lookups by path and usage when controls were added since the last time.
+    void IndexControls() const;
+
     void StartUpdate(const InputPass& pass) {
         _update = pass.update;
         BeginUpdate(pass);
     }
 
     std::string _layout;
+    std::vector<std::string_view> _layoutChain;  // its layout and the bases, for IsLayout
     int _index;
     std::vector<DeviceControl> _controls;
+    // Control index by path, made at the first lookup once the layout is complete (the paths do
+    // not move after that).
+    mutable std::unordered_map<std::string_view, std::uint16_t, IgnoringCaseHash, IgnoringCaseEqual> _byPath;
+    mutable std::vector<const DeviceControl*> _withUsages;
+    mutable std::size_t _indexedControls = 0;
     std::vector<float> _state;
     std::vector<std::uint64_t> _writtenPass;
     std::vector<std::uint64_t> _changedPass;

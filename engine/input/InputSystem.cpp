@@ -5,6 +5,7 @@
 
 #include "engine/input/ControlMap.h"
 #include "engine/input/ControlMapError.h"
+#include "engine/input/ControlPath.h"
 #include "engine/time/GameTime.h"
 #include "engine/trace/DebugLog.h"
 
@@ -137,6 +138,15 @@ void InputSystem::AddControlMap(std::string path, std::string jsonText) {
     _controlMaps.insert_or_assign(std::move(path), std::move(jsonText));
 }
 
+bool InputSystem::RemoveControlMap(std::string_view path) {
+    const auto found = _controlMaps.find(path);
+    if (found == _controlMaps.end()) {
+        return false;
+    }
+    _controlMaps.erase(found);
+    return true;
+}
+
 const std::string* InputSystem::FindControlMap(std::string_view path) const {
     const auto found = _controlMaps.find(path);
     return found == _controlMaps.end() ? nullptr : &found->second;
@@ -148,6 +158,42 @@ std::vector<std::string> InputSystem::ControlMapPaths() const {
         paths.push_back(path);
     }
     return paths;
+}
+
+const InputSystem::ResolvedPath& InputSystem::ResolvePath(std::string_view text) {
+    if (const auto found = _resolvedPaths.find(text); found != _resolvedPaths.end()) {
+        return found->second;
+    }
+    const ControlPath path = ControlPath::Parse(text);
+    ResolvedPath resolved;
+    resolved.isPattern = path.IsPattern();
+    for (const InputDevice* device : _devices) {
+        if (!path.MatchesDevice(*device)) {
+            continue;
+        }
+        if (resolved.layoutDevice == nullptr && !path.Layout().empty()) {
+            resolved.layoutDevice = device;
+        }
+        if (!path.IsPattern()) {
+            // One control by name: the device's index finds it without matching every control.
+            if (const DeviceControl* control = device->FindControl(path.ControlPart())) {
+                resolved.controls.push_back(control);
+            }
+        } else if (path.IsUsage()) {
+            for (const DeviceControl* control : device->ControlsWithUsages()) {
+                if (path.MatchesControl(*control)) {
+                    resolved.controls.push_back(control);
+                }
+            }
+        } else {
+            for (const DeviceControl& control : device->Controls()) {
+                if (path.MatchesControl(control)) {
+                    resolved.controls.push_back(&control);
+                }
+            }
+        }
+    }
+    return _resolvedPaths.emplace(std::string(text), std::move(resolved)).first->second;
 }
 
 // Instances ------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/WorldModule.h"
@@ -112,7 +113,9 @@ public:
     /// their control map. Checks the text by building one instance: throws ControlMapError (naming
     /// the path) when it is broken, and keeps nothing then. A second text for a path replaces it.
     void AddControlMap(std::string path, std::string jsonText);
-    /// The text kept under `path`, or nullptr. Valid until that path is replaced.
+    /// Forgets the text kept under `path` (instances built from it keep working); false when none was.
+    bool RemoveControlMap(std::string_view path);
+    /// The text kept under `path`, or nullptr. Valid until that path is replaced or removed.
     [[nodiscard]] const std::string* FindControlMap(std::string_view path) const;
     /// Every kept path, sorted (for messages).
     [[nodiscard]] std::vector<std::string> ControlMapPaths() const;
@@ -121,7 +124,28 @@ public:
 
 private:
     friend class ControlMap;
+    friend class InputAction;
 
+    /// The controls a control path names on these devices, in device and layout order, and the
+    /// first device of its layout (nullptr when none is here, or for '*').
+    struct ResolvedPath {
+        std::vector<const DeviceControl*> controls;
+        const InputDevice* layoutDevice = nullptr;
+        bool isPattern = false;
+    };
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    struct PathEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    };
+
+    /// Resolves `path` once per spelling for the system's lifetime (the devices never change), so
+    /// every instance of a control map after the first finds its controls by one lookup per
+    /// binding. Throws std::invalid_argument for a malformed path, and keeps nothing then.
+    const ResolvedPath& ResolvePath(std::string_view path);
     void Register(ControlMap& instance);
     void Unregister(ControlMap& instance);
     void Queue(const HostInputEvent& event);
@@ -152,6 +176,7 @@ private:
 
     Event<const InputDevice&> _deviceActuated;
     std::map<std::string, std::string, std::less<>> _controlMaps;
+    std::unordered_map<std::string, ResolvedPath, PathHash, PathEqual> _resolvedPaths;
 };
 
 }  // namespace engine

@@ -71,6 +71,14 @@ std::string_view TrimSpaces(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+std::size_t IgnoringCaseHash::operator()(std::string_view text) const {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+    }
+    return hash;
+}
+
 std::string JoinNames(std::span<const std::string> names) {
     return Join(names);
 }

@@ -20,4 +20,14 @@ namespace engine {
 [[nodiscard]] std::string JoinNames(std::span<const std::string> names);
 [[nodiscard]] std::string JoinNames(std::span<const std::string_view> names);
 
+/// Hash and equality of names ignoring ASCII case, for hashed lookups of control-map names.
+struct IgnoringCaseHash {
+    [[nodiscard]] std::size_t operator()(std::string_view text) const;
+};
+struct IgnoringCaseEqual {
+    [[nodiscard]] bool operator()(std::string_view a, std::string_view b) const {
+        return EqualsIgnoringCase(a, b);
+    }
+};
+
 }  // namespace engine

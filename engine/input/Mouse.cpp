@@ -52,27 +52,30 @@ bool Mouse::WouldConflict(const HostInputEvent& event, const InputPass& pass) co
     return ButtonWouldFlipAgain(SlotOf(static_cast<MouseButton>(event.code)), value, pass);
 }
 
-void Mouse::MoveBy(glm::vec2 movement, const InputPass& pass) {
-    WriteSlot(_position, Slot(_position) + movement.x, pass);
-    WriteSlot(_position + 1, Slot(_position + 1) + movement.y, pass);
-    WriteSlot(_delta, Slot(_delta) + movement.x, pass);
-    WriteSlot(_delta + 1, Slot(_delta + 1) + movement.y, pass);
+void Mouse::WritePosition(glm::vec2 position, glm::vec2 movement, const InputPass& pass) {
+    const glm::vec2 delta = FiniteSum(Delta(), movement);
+    WriteSlot(_position, position.x, pass);
+    WriteSlot(_position + 1, position.y, pass);
+    WriteSlot(_delta, delta.x, pass);
+    WriteSlot(_delta + 1, delta.y, pass);
 }
 
 bool Mouse::Apply(const HostInputEvent& event, const InputPass& pass, DebugLog& /*log*/) {
     switch (event.kind) {
         case HostInputEventKind::MouseMoveTo: {
-            const glm::vec2 movement = event.vector - Position();
-            MoveBy(movement, pass);
+            const glm::vec2 movement = FiniteSum(event.vector, -Position());
+            WritePosition(event.vector, movement, pass);
             return movement != glm::vec2(0.f);
         }
         case HostInputEventKind::MouseMoveBy:
-            MoveBy(event.vector, pass);
+            WritePosition(FiniteSum(Position(), event.vector), event.vector, pass);
             return event.vector != glm::vec2(0.f);
-        case HostInputEventKind::MouseScroll:
-            WriteSlot(_scroll, Slot(_scroll) + event.vector.x, pass);
-            WriteSlot(_scroll + 1, Slot(_scroll + 1) + event.vector.y, pass);
+        case HostInputEventKind::MouseScroll: {
+            const glm::vec2 scroll = FiniteSum(Scroll(), event.vector);
+            WriteSlot(_scroll, scroll.x, pass);
+            WriteSlot(_scroll + 1, scroll.y, pass);
             return event.vector != glm::vec2(0.f);
+        }
         case HostInputEventKind::MouseButtonDown:
         case HostInputEventKind::MouseButtonUp: {
             const std::uint16_t slot = SlotOf(static_cast<MouseButton>(event.code));

@@ -33,7 +33,7 @@ private:
     [[nodiscard]] std::uint16_t SlotOf(MouseButton button) const {
         return static_cast<std::uint16_t>(_leftButton + static_cast<std::uint16_t>(button));
     }
-    void MoveBy(glm::vec2 movement, const InputPass& pass);
+    void WritePosition(glm::vec2 position, glm::vec2 movement, const InputPass& pass);
 
     void BeginUpdate(const InputPass& pass) override;
     bool WouldConflict(const HostInputEvent& event, const InputPass& pass) const override;

@@ -3,9 +3,11 @@
 #include <glm/geometric.hpp>
 #include <typeindex>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/ControlMap.h"
+#include "engine/input/ControlMapContent.h"
 #include "engine/input/ControlMapError.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputText.h"
@@ -14,9 +16,42 @@
 
 namespace engine {
 
+namespace {
+
+// "actions" names a control-map file of the folder the application registers, so a wrong path is
+// found when the content is read (and by the check) rather than leaving the player without input.
+void ReadControlMapPath(const nlohmann::json& value, std::string& path, FieldReadContext& context) {
+    std::string text = path;
+    const std::size_t errors = context.ErrorCount();
+    FieldCodec<std::string>::Read(value, text, context);
+    if (context.ErrorCount() != errors) {
+        return;
+    }
+    if (!text.empty() && !text.starts_with(ControlMapFolder)) {
+        context.Error("'" + text + "' is not in " + std::string(ControlMapFolder) +
+                      ", whose control-map files are the ones the input system holds; name one of those");
+        return;
+    }
+    if (!text.empty()) {
+        const ContentLibrary::DocumentLookup lookup =
+            context.Library().FindDocument(text, ControlMapContentKind, context.Errors());
+        if (lookup.document == nullptr) {
+            context.Error(lookup.problem + "; name a control-map file of " + std::string(ControlMapFolder));
+            return;
+        }
+    }
+    path = std::move(text);
+}
+
+}  // namespace
+
 void PlayerInput::Reflect(TypeBuilder<PlayerInput>& type) {
-    type.Field("actions", &PlayerInput::_actions)
-        .Field("mapName", &PlayerInput::_mapName)
+    type.Info().AddField(
+        FieldInfo("actions", "control-map path",
+                  [](Object& target, const nlohmann::json& value, FieldReadContext& context) {
+                      ReadControlMapPath(value, static_cast<PlayerInput&>(target)._actions, context);
+                  }));
+    type.Field("mapName", &PlayerInput::_mapName)
         .Field("startScheme", &PlayerInput::_startScheme)
         .Field("autoSwitchSchemes", &PlayerInput::_autoSwitchSchemes)
         .Method("SetAutoSwitchSchemes", &PlayerInput::SetAutoSwitchSchemes);

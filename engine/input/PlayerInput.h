@@ -45,7 +45,8 @@ public:
 
     // Configuration: the content fields "actions", "mapName", "startScheme" and
     // "autoSwitchSchemes". A change through these setters while enabled rebuilds the instance.
-    /// The control map by content path, as given to InputSystem::AddControlMap.
+    /// The control map by content path, as given to InputSystem::AddControlMap. Content must name
+    /// a control-map file of ControlMapFolder ("input/"), or the content is refused where it says so.
     [[nodiscard]] const std::string& Actions() const { return _actions; }
     void SetActions(std::string controlMapPath);
     /// The control-map text itself (code and tests); takes precedence over Actions().

@@ -13,14 +13,18 @@ Touchscreen::Touchscreen(int index) : InputDevice("Touchscreen", index) {
     for (int i = 0; i < MaxTouches; ++i) {
         _blocks[i] = AddTouchBlock("touch" + std::to_string(i));
     }
+    const std::size_t position = ControlCount();
     AddVector2At("position", _primaryBlock + Position, false, false);
+    SetContactSlot(position, _primaryBlock + Contact);
     AddVector2At("delta", _primaryBlock + Delta, true, false);
     AddControl("press", ControlKind::Button, ControlSource::Scalar, _primaryBlock + Press);
 }
 
 std::uint16_t Touchscreen::AddTouchBlock(const std::string& prefix) {
     const std::uint16_t block = AddSlots(BlockSize);
+    const std::size_t position = ControlCount();
     AddVector2At(prefix + "/position", block + Position, false, false);
+    SetContactSlot(position, block + Contact);
     AddVector2At(prefix + "/delta", block + Delta, true, false);
     AddVector2At(prefix + "/startPosition", block + Start, false, false);
     AddControl(prefix + "/press", ControlKind::Button, ControlSource::Scalar, block + Press);
@@ -71,6 +75,7 @@ void Touchscreen::WriteBlock(std::uint16_t block, const Touch& touch, TouchChang
     if (change == TouchChange::Began) {
         WriteSlot(block + Start, touch.startPosition.x, pass);
         WriteSlot(block + Start + 1, touch.startPosition.y, pass);
+        ResetSlot(block + Contact, 1.f);
     }
     if (change != TouchChange::Moved) {
         WriteButton(block + Press, change == TouchChange::Began ? 1.f : 0.f, pass);
@@ -90,8 +95,10 @@ void Touchscreen::BeginUpdate(const InputPass& pass) {
         Touch& touch = _touches[i];
         if (touch.phase == TouchPhase::Ended) {
             touch.phase = TouchPhase::None;
+            ResetSlot(_blocks[i] + Contact, 0.f);
             if (i == _primary) {
                 _primary = -1;
+                ResetSlot(_primaryBlock + Contact, 0.f);
             }
         } else if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved) {
             touch.phase = TouchPhase::Stationary;
@@ -164,8 +171,8 @@ bool Touchscreen::Apply(const HostInputEvent& event, const InputPass& pass, Debu
                 return false;
             }
             Touch& touch = _touches[slot];
-            const glm::vec2 movement = event.vector - touch.position;
-            touch.delta += movement;
+            const glm::vec2 movement = FiniteSum(event.vector, -touch.position);
+            touch.delta = FiniteSum(touch.delta, movement);
             touch.position = event.vector;
             touch.phase = TouchPhase::Moved;
             WriteTouch(slot, TouchChange::Moved, false, pass);

@@ -15,7 +15,9 @@ enum class TouchPhase : unsigned char { None, Began, Moved, Stationary, Ended };
 /// "tap" (one update long, when a touch ends quickly without moving far). The primary touch is
 /// the finger that went down while no other was down; it stays primary until it lifts, and the
 /// next primary is the next finger to go down on an empty screen. The device's own "position",
-/// "delta" and "press" are the primary touch's. Positions are pixels, origin at the bottom left.
+/// "delta" and "press" are the primary touch's. Positions are pixels, origin at the bottom left;
+/// a position is in contact (InputDevice::InContact) from the touch's start to the update after
+/// it lifts, and an action reading positions of several pointers follows the one in contact.
 class Touchscreen final : public InputDevice {
 public:
     static constexpr int MaxTouches = 10;
@@ -49,7 +51,8 @@ private:
     static constexpr std::uint16_t Start = 4;
     static constexpr std::uint16_t Press = 6;
     static constexpr std::uint16_t Tap = 7;
-    static constexpr std::uint16_t BlockSize = 8;
+    static constexpr std::uint16_t Contact = 8;  // 1 from the touch's start to the update after it lifts
+    static constexpr std::uint16_t BlockSize = 9;
 
     // What a touch event changes: pass-through actions report every control written, so an
     // event writes only the slots it changes (a move leaves the start position alone).

@@ -1,5 +1,6 @@
 #include "game/Player/BasekitInputs.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/core/World.h"
@@ -31,7 +32,18 @@ void BasekitInputs::OnLook(glm::vec2 value) {
     }
 }
 
+namespace {
+
+bool IsFinite(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
+
 void BasekitInputs::LookInput(glm::vec2 newLookDirection) {
+    if (!IsFinite(newLookDirection)) {
+        return;  // held, it would never be replaced and the view would stay broken
+    }
     look = newLookDirection;
     if (glm::dot(newLookDirection, newLookDirection) > glm::dot(_cashedLook, _cashedLook)) {
         _isLookUpdated = true;
@@ -47,6 +59,11 @@ void BasekitInputs::Update() {
     if (glm::dot(_cashedLook, _cashedLook) != 0.f) {
         _cashedLook = engine::math::SmoothDamp(_cashedLook, glm::vec2(0.f), _velocity, lookDamping,
                                                engine::math::NoSpeedLimit, GetWorld().Time().DeltaTime());
+        if (!IsFinite(_cashedLook) || !IsFinite(_velocity)) {
+            // A held value too large for the smoothing comes to rest at once.
+            _cashedLook = glm::vec2(0.f);
+            _velocity = glm::vec2(0.f);
+        }
         look = _cashedLook;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/Player/FirstPersonController.h"
 
+#include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
 
@@ -160,9 +161,16 @@ void FirstPersonController::CameraRotation() {
     if (GetWorld().Time().TimeScale() == 0.f || !_input) {
         return;
     }
-    _viewrigTargetPitch += _input->look.y * RotationSpeed;
+    // A look too large for a float turns nothing this frame instead of spoiling the pose for good.
+    const float pitch =
+        ClampAngle(_viewrigTargetPitch + _input->look.y * RotationSpeed, BottomClamp, TopClamp);
+    if (std::isfinite(pitch)) {
+        _viewrigTargetPitch = pitch;
+    }
     _rotationVelocity = _input->look.x * RotationSpeed;
-    _viewrigTargetPitch = ClampAngle(_viewrigTargetPitch, BottomClamp, TopClamp);
+    if (!std::isfinite(_rotationVelocity)) {
+        _rotationVelocity = 0.f;
+    }
     if (ViewrigCameraTarget) {
         ViewrigCameraTarget->GetTransform().SetLocalRotation(
             engine::math::FromEuler({_viewrigTargetPitch, 0.f, 0.f}));

@@ -117,6 +117,32 @@ TEST_F(ControlMapTest, TouchPressAlsoInteracts) {
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"InteractEnd started", "InteractEnd performed"}));
 }
 
+// A phone with a mouse: the pointer is the primary touch from its start to the update after it
+// lifts (the release still casts through it), the mouse otherwise, whichever lies farther out.
+TEST_F(ControlMapTest, PointerPosIsThePrimaryTouchWhileOneIsDownAndTheMouseOtherwise) {
+    const struct {
+        glm::vec2 mouse;
+        glm::vec2 touch;
+    } cases[] = {
+        {{900.f, 700.f}, {100.f, 50.f}},  // the mouse lies farther from the origin
+        {{10.f, 10.f}, {800.f, 600.f}},   // the lifted touch lies farther
+    };
+    engine::InputAction& pointer = controls.FindAction("Player/PointerPos");
+    for (const auto& testCase : cases) {
+        input.MoveMouseTo(testCase.mouse);
+        Step();
+        EXPECT_EQ(pointer.ReadValue<glm::vec2>(), testCase.mouse) << "before the touch";
+        input.BeginTouch(3, testCase.touch);
+        Step();
+        EXPECT_EQ(pointer.ReadValue<glm::vec2>(), testCase.touch) << "while the finger is down";
+        input.EndTouch(3);
+        Step();
+        EXPECT_EQ(pointer.ReadValue<glm::vec2>(), testCase.touch) << "in the update it lifts";
+        Step();
+        EXPECT_EQ(pointer.ReadValue<glm::vec2>(), testCase.mouse) << "once it has lifted";
+    }
+}
+
 TEST_F(ControlMapTest, TouchStartReportsEachNewFingerNotItsMoves) {
     NotificationLog log;
     log.Watch(controls.FindAction("Player/Touch0"));
@@ -246,7 +272,8 @@ TEST(ControlMapContentTest, ChecksTheFileAndPointsIntoIt) {
         << errors[1].reason;
 
     errors.clear();
-    engine::CheckControlMapContent("input/Empty.json", nlohmann::json{{"kind", "controlMap"}}, errors);
+    engine::CheckControlMapContent("input/Empty.json", nlohmann::json::object({{"kind", "controlMap"}}),
+                                   errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].pointer, "/map");
 }

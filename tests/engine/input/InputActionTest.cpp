@@ -35,9 +35,11 @@ json Composite(const std::string& action, const std::string& kind) {
     return {{"action", action}, {"path", kind}, {"isComposite", true}};
 }
 
+// A one-element braced list is an array to one compiler and a copy to another: lists are built
+// with json::array throughout.
 std::string Text(json actions, json bindings) {
-    return json{{"name", "Test"}, {"maps", {{{"name", "M"}, {"actions", actions}, {"bindings", bindings}}}}}
-        .dump();
+    const json map = {{"name", "M"}, {"actions", std::move(actions)}, {"bindings", std::move(bindings)}};
+    return json{{"name", "Test"}, {"maps", json::array({map})}}.dump();
 }
 
 class InputActionTest : public InputFixture {
@@ -66,7 +68,7 @@ TEST_F(InputActionTest, ButtonPhasesFollowTheInteraction) {
     for (const auto& testCase : cases) {
         engine::InputAction& action =
             Make(json::array({Action("A", "Button", "Button", testCase.interactions)}),
-                 {Bind("A", "<Keyboard>/space")});
+                 json::array({Bind("A", "<Keyboard>/space")}));
         NotificationLog log;
         log.Watch(action);
         input.PressKey(Key::Space);
@@ -87,7 +89,7 @@ TEST_F(InputActionTest, ButtonPhasesFollowTheInteraction) {
 
 TEST_F(InputActionTest, PressAndReleaseWithinOneFrameAreBothSeen) {
     engine::InputAction& action =
-        Make(json::array({Action("A", "Button", "Button")}), {Bind("A", "<Keyboard>/c")});
+        Make(json::array({Action("A", "Button", "Button")}), json::array({Bind("A", "<Keyboard>/c")}));
     NotificationLog log;
     log.Watch(action);
     input.PressKey(Key::C);
@@ -102,8 +104,8 @@ TEST_F(InputActionTest, PressAndReleaseWithinOneFrameAreBothSeen) {
 }
 
 TEST_F(InputActionTest, ValueStartsChangesAndReturnsToRest) {
-    engine::InputAction& action =
-        Make(json::array({Action("Stick", "Value", "Vector2")}), {Bind("Stick", "<Gamepad>/leftStick")});
+    engine::InputAction& action = Make(json::array({Action("Stick", "Value", "Vector2")}),
+                                       json::array({Bind("Stick", "<Gamepad>/leftStick")}));
     NotificationLog log;
     log.Watch(action);
     input.SetGamepadStick(engine::GamepadStick::Left, {0.3f, 0.f});
@@ -122,7 +124,7 @@ TEST_F(InputActionTest, ValueStartsChangesAndReturnsToRest) {
 
 TEST_F(InputActionTest, SteadyMouseMovementPerformsEveryFrame) {
     engine::InputAction& action =
-        Make(json::array({Action("Look", "Value", "Vector2")}), {Bind("Look", "<Mouse>/delta")});
+        Make(json::array({Action("Look", "Value", "Vector2")}), json::array({Bind("Look", "<Mouse>/delta")}));
     NotificationLog log;
     log.Watch(action);
     for (int frame = 0; frame < 3; ++frame) {
@@ -139,8 +141,8 @@ TEST_F(InputActionTest, InitialStateCheckReportsWhatIsHeldWhenEnabled) {
         input.PressKey(Key::W);
         Step();
         const json actions = json::array({Action("Hold", "Button", "Button", "", check)});
-        auto held =
-            std::make_unique<engine::ControlMap>(input, Text(actions, {Bind("Hold", "<Keyboard>/w")}));
+        auto held = std::make_unique<engine::ControlMap>(
+            input, Text(actions, json::array({Bind("Hold", "<Keyboard>/w")})));
         engine::InputAction& action = *held->Maps().front()->Actions().front();
         NotificationLog log;
         log.Watch(action);
@@ -156,9 +158,10 @@ TEST_F(InputActionTest, InitialStateCheckReportsWhatIsHeldWhenEnabled) {
 }
 
 TEST_F(InputActionTest, NormalisedCompositeKeepsDiagonalsAtUnitLength) {
-    engine::InputAction& action = Make(json::array({Action("Nav", "PassThrough", "Vector2")}),
-                                       {Composite("Nav", "2DVector"), Part("Nav", "up", "<Keyboard>/w"),
-                                        Part("Nav", "right", "<Keyboard>/d")});
+    engine::InputAction& action =
+        Make(json::array({Action("Nav", "PassThrough", "Vector2")}),
+             json::array({Composite("Nav", "2DVector"), Part("Nav", "up", "<Keyboard>/w"),
+                          Part("Nav", "right", "<Keyboard>/d")}));
     input.PressKey(Key::W);
     input.PressKey(Key::D);
     Step();
@@ -167,9 +170,9 @@ TEST_F(InputActionTest, NormalisedCompositeKeepsDiagonalsAtUnitLength) {
 }
 
 TEST_F(InputActionTest, BindingAndDeviceMasksLeaveOtherBindingsOut) {
-    engine::InputAction& action =
-        Make(json::array({Action("Jump", "Button", "Button")}),
-             {Bind("Jump", "<Keyboard>/space", "Keys"), Bind("Jump", "<Gamepad>/buttonSouth", ";Pad")});
+    engine::InputAction& action = Make(json::array({Action("Jump", "Button", "Button")}),
+                                       json::array({Bind("Jump", "<Keyboard>/space", "Keys"),
+                                                    Bind("Jump", "<Gamepad>/buttonSouth", ";Pad")}));
     instance->SetBindingMask("Pad");
     input.PressKey(Key::Space);
     Step();
@@ -188,7 +191,7 @@ TEST_F(InputActionTest, BindingAndDeviceMasksLeaveOtherBindingsOut) {
 TEST_F(InputActionTest, DestroyingAnInstanceInsideItsOwnNotificationIsSafe) {
     engine::InputAction& action =
         Make(json::array({Action("A", "Button", "Button"), Action("B", "Button", "Button")}),
-             {Bind("A", "<Keyboard>/space"), Bind("B", "<Keyboard>/space")});
+             json::array({Bind("A", "<Keyboard>/space"), Bind("B", "<Keyboard>/space")}));
     int calls = 0;
     action.Started().Add([&](const engine::ActionNotification&) {
         ++calls;
@@ -202,7 +205,7 @@ TEST_F(InputActionTest, DestroyingAnInstanceInsideItsOwnNotificationIsSafe) {
 
 TEST_F(InputActionTest, DisposedInstancesStayQuiet) {
     engine::InputAction& action =
-        Make(json::array({Action("A", "Button", "Button")}), {Bind("A", "<Keyboard>/space")});
+        Make(json::array({Action("A", "Button", "Button")}), json::array({Bind("A", "<Keyboard>/space")}));
     NotificationLog log;
     log.Watch(action);
     input.PressKey(Key::Space);
@@ -226,27 +229,37 @@ TEST_F(InputActionTest, BadControlMapsFailWithThePlaceAndTheFault) {
         std::string text;
         std::vector<std::string> fragments;
     } cases[] = {
-        {"{\"maps\": [", {"not valid JSON"}},
-        {json{{"name", "Test"}}.dump(), {"needs the key \"maps\""}},
-        {Text(button, {Bind("A", "<Keybaord>/space")}),
+        {"{\"maps\": [", {"malformed JSON at line 1, column 11"}},
+        {json::object({{"name", "Test"}}).dump(), {"needs the key \"maps\""}},
+        {"{\"maps\": " + std::string(100, '[') + std::string(100, ']') + "}",
+         {"malformed JSON at line 1, column 73", "nest deeper than 64 levels"}},
+        {R"({"name": "A", "name": "B", "maps": []})", {"/name: the key 'name' is written twice"}},
+        {R"({"maps": [], "versoin": 1})", {"/versoin: unknown key 'versoin'; a control map has only"}},
+        {Text(button, json::array({json::object({{"action", "A"}, {"pathh", "<Keyboard>/space"}})})),
+         {"/maps/0/bindings/0/pathh: unknown key 'pathh'; a binding has only \"name\", \"id\", \"path\""}},
+        {Text(button, json::array({Bind("A", "<Keybaord>/space")})),
          {"/maps/0/bindings/0", "unknown device layout 'Keybaord'"}},
-        {Text(button, {Bind("A", "<Keyboard>/spacebar")}),
+        {Text(button, json::array({Bind("A", "<Keyboard>/spacebar")})),
          {"'<Keyboard>/spacebar' names no control", "space"}},
-        {Text(button, {Bind("A", "<Gamepad>/leftStick")}), {"gives Vector2 values", "expects Button"}},
-        {Text(stick, {Bind("S", "<Gamepad>/leftStick", "", "stickDeadZones")}),
+        {Text(button, json::array({Bind("A", "<Gamepad>/leftStick")})),
+         {"gives Vector2 values", "expects Button"}},
+        {Text(stick, json::array({Bind("S", "<Gamepad>/leftStick", "", "stickDeadZones")})),
          {"unknown processor 'stickDeadZones'"}},
-        {Text(stick, {Bind("S", "<Gamepad>/leftStick", "", "scale(factor=2)")}),
+        {Text(stick, json::array({Bind("S", "<Gamepad>/leftStick", "", "scale(factor=2)")})),
          {"'scale' works on single values"}},
-        {Text(stick, {Bind("S", "<Gamepad>/leftStick", "", "scaleVector2(z=2)")}), {"no parameter 'z'"}},
+        {Text(stick, json::array({Bind("S", "<Gamepad>/leftStick", "", "scaleVector2(z=2)")})),
+         {"no parameter 'z'"}},
         {Text(json::array({Action("A", "Button", "Button", "hold")}), json::array()),
          {"/maps/0/actions/0: action 'A'", "unknown interaction 'hold'"}},
         {Text(json::array({Action("A", "Button", "Button", "press(behavior=3)")}), json::array()),
          {"behavior"}},
-        {Text(button, {Bind("Fire", "<Keyboard>/space")}), {"feeds action 'Fire'", "its actions: A"}},
-        {Text(stick, {Part("S", "up", "<Keyboard>/w")}), {"composite part with no composite before it"}},
-        {Text(stick, {Composite("S", "2DVector"), Part("S", "forward", "<Keyboard>/w")}),
+        {Text(button, json::array({Bind("Fire", "<Keyboard>/space")})),
+         {"feeds action 'Fire'", "its actions: A"}},
+        {Text(stick, json::array({Part("S", "up", "<Keyboard>/w")})),
+         {"composite part with no composite before it"}},
+        {Text(stick, json::array({Composite("S", "2DVector"), Part("S", "forward", "<Keyboard>/w")})),
          {"up, down, left or right"}},
-        {Text(stick, {Composite("S", "3DVector")}), {"unknown composite '3DVector'"}},
+        {Text(stick, json::array({Composite("S", "3DVector")})), {"unknown composite '3DVector'"}},
         {Text(json::array({Action("A", "Toggle", "Button")}), json::array()),
          {"unknown action type 'Toggle'"}},
         {Text(json::array({Action("A", "Button", "Button"), Action("a", "Button", "Button")}), json::array()),

@@ -32,7 +32,7 @@ inline std::string ShippedControlMapFile() {
 
 /// The control-map text of the shipped file.
 inline std::string ShippedControlMap() {
-    return engine::ControlMapTextOf(nlohmann::json::parse(ShippedControlMapFile()));
+    return engine::ControlMapTextOf(ShippedControlMapFile());
 }
 
 /// A world with an input system; frames of 1/60 s.

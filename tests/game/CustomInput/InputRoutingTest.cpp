@@ -8,6 +8,7 @@
 #include "engine/input/Mouse.h"
 #include "engine/input/PlayerInput.h"
 #include "game/CustomInput/MobileRotationTouchZone.h"
+#include "game/CustomInput/PlayerInputActions.h"
 #include "game/CustomInput/PlayerInputSystem.h"
 #include "game/Infrastructure/Entry.h"
 #include "game/Player/BasekitInputs.h"
@@ -23,10 +24,13 @@ constexpr glm::vec2 OffJoystickOutsideZone{350.f, 200.f};
 
 class InputRoutingTest : public testing_support::GameSceneFixture {
 protected:
-    /// The root first (so Entry::Instance exists when the rig is created), then the rig.
+    /// The root first (so Entry::Instance exists when the rig is created), then the rig; without
+    /// the control map, the input system forgets the one the application registered.
     void LoadRig(bool phone, bool withControlMap = true) {
         if (withControlMap) {
             testing_support::RegisterGameControlMap(app);
+        } else {
+            ASSERT_TRUE(Input().RemoveControlMap(game::PlayerInputActions::ControlMapPath));
         }
         engine::Screen* screen = World().FindModule<engine::Screen>();
         ASSERT_NE(screen, nullptr);

@@ -1,6 +1,7 @@
 #include "game/Player/FirstPersonController.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/input/InputSystem.h"
 #include "engine/math/Rotation.h"
@@ -245,6 +246,32 @@ TEST_F(FirstPersonControllerTest, KeysAndMouseWalkCrouchAndTurnTheBoyThroughTheI
     Frames(3, Frame);
     EXPECT_NEAR(Yaw() - yaw, 5.f, 1e-3f) << "0.05 degrees per pixel at sensitivity 1";
     EXPECT_NEAR(Pitch(), -5.f, 1e-3f) << "moving the mouse up looks up";
+}
+
+// Movements too large for a float, summed in one update, once left the pose NaN for good.
+TEST_F(FirstPersonControllerTest, HugeMouseMovesLeaveThePoseFiniteAndTheBoyStillTurns) {
+    engine::InputSystem& devices = app.Input();
+    game::Entry::Instance->GetSettings().SetSens(200.f);  // the look times the speed overflows too
+    input->lookDamping = 0.f;
+    const std::size_t errors = World().Log().ErrorCount();
+    for (const glm::vec2& movement : {glm::vec2(3e38f, -3e38f), glm::vec2(-3e38f, 3e38f)}) {
+        devices.MoveMouseBy(movement);
+        devices.MoveMouseBy(movement);
+        Frames(3, Frame);
+        const glm::vec2 delta = devices.GetMouse().Delta();
+        EXPECT_TRUE(std::isfinite(delta.x) && std::isfinite(delta.y));
+        const glm::vec3 position = boy->Position();
+        const glm::quat rotation = boy->Rotation();
+        EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z));
+        EXPECT_TRUE(std::isfinite(rotation.w) && std::isfinite(Pitch()));
+    }
+    EXPECT_EQ(World().Log().ErrorCount(), errors) << "no refused move, no refused pose";
+
+    game::Entry::Instance->GetSettings().SetSens(1.f);
+    const float yaw = Yaw();
+    devices.MoveMouseBy({100.f, 0.f});
+    Frames(3, Frame);
+    EXPECT_NEAR(std::remainder(Yaw() - yaw, 360.f), 5.f, 1e-3f) << "the view still follows the mouse";
 }
 
 // A boy without the root, footsteps, crouching or camera pivot walks and turns and says what is missing.

@@ -30,6 +30,23 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
+    /// The game's content copied to the test folder, with `file` written as `text`.
+    std::filesystem::path ContentWith(const std::string& file, const std::string& text) {
+        const auto content = dir / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(TIPTOE_DEFAULT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        Write("content/" + file, text);
+        return content;
+    }
+    static std::string ShippedFile(const std::string& file) {
+        std::ifstream in(std::filesystem::path(TIPTOE_DEFAULT_CONTENT_DIR) / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    }
     int Run(RunOptions options) {
         out.str({});
         err.str({});
@@ -155,6 +172,64 @@ TEST_F(RunnerTest, PlayWithBrokenContentSaysWhatToRun) {
     options.contentDir = (dir / "content").string();
     EXPECT_EQ(Run(options), 2);
     EXPECT_NE(err.str().find("run 'tiptoe check'"), std::string::npos) << err.str();
+}
+
+TEST_F(RunnerTest, ControlMapErrorsAreContentErrorsOfCheckAndOfPlay) {
+    const std::string path = "input/PlayerInputActions.json";
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {Replaced(ShippedFile(path), "\"<Keyboard>/escape\"", "\"<Keyboard>/escapee\""),
+         path +
+             ":/map/maps/0/bindings/14: binding '<Keyboard>/escapee' of action 'Pause': '<Keyboard>/escapee' "
+             "names no control of the Keyboard; its controls: a, b, c"},
+        {R"({"kind": "controlMap", "map": {"name": "Basekit", "maps": {}}})",
+         path + ":/map/maps: must be an array, not object"},
+        {R"({"kind": "controlMap"})", path + ":/map: needs \"map\""},
+        {R"({"kind": "controlMap", "map": )" + std::string(10000, '[') + std::string(10000, ']') + "}",
+         path + ": malformed JSON at line 1, column 94: arrays and objects nest deeper than 64 levels"},
+    };
+    for (const auto& testCase : cases) {
+        RunOptions check;
+        check.command = RunCommand::Check;
+        check.contentDir = ContentWith(path, testCase.text).string();
+        EXPECT_EQ(Run(check), 1) << testCase.error;
+        EXPECT_NE(err.str().find(testCase.error), std::string::npos) << err.str();
+
+        RunOptions play = Play();
+        play.contentDir = check.contentDir;
+        EXPECT_EQ(Run(play), 1) << testCase.error;
+        EXPECT_NE(err.str().find(testCase.error), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "") << "nothing was played";
+    }
+}
+
+// What the run would refuse or mishandle, the check finds first: each with its file and place.
+TEST_F(RunnerTest, CheckFindsUnknownControlMapKeysAndReferencesToNoControlMap) {
+    std::string map = ShippedFile("input/PlayerInputActions.json");
+    map = Replaced(map, "\"name\": \"Look\",", "\"name\": \"Look\", \"colour\": \"blue\",");
+    map = Replaced(map, "\"path\": \"<Keyboard>/a\",", "\"pathh\": \"<Keyboard>/a\",");
+    const auto content = ContentWith("input/PlayerInputActions.json", map);
+    Write("content/templates/player.json",
+          Replaced(ShippedFile("templates/player.json"), "\"input/PlayerInputActions.json\"",
+                   "\"input/Missing.json\""));
+    RunOptions check;
+    check.command = RunCommand::Check;
+    check.contentDir = content.string();
+    EXPECT_EQ(Run(check), 1);
+    for (const std::string& error : {
+             std::string(
+                 "input/PlayerInputActions.json:/map/maps/0/actions/1/colour: unknown key 'colour'; an "
+                 "action has only \"name\", \"type\", \"id\""),
+             std::string("input/PlayerInputActions.json:/map/maps/0/bindings/3/pathh: unknown key 'pathh'; a "
+                         "binding has only \"name\", \"id\", \"path\""),
+             std::string("templates/player.json:/objects/0/components/2/fields/actions: no content file "
+                         "'input/Missing.json'; name a control-map file of input/"),
+         }) {
+        EXPECT_NE(err.str().find(error), std::string::npos) << err.str();
+    }
+    EXPECT_NE(out.str().find(": 3 errors"), std::string::npos) << out.str();
 }
 
 }  // namespace
