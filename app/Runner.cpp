@@ -71,7 +71,8 @@ int Runner::Play(std::ostream& out, std::ostream& err) {
     world.GetTrace().Emit("runner", "start seed " + std::to_string(_options.seed));
     if (!application.LoadFirstScene()) {
         err << "tiptoe: the first scene could not be loaded; run 'tiptoe check' for the content errors\n";
-        return 2;
+        return 1;  // a content error, like a broken control map
+
     }
 
     const float frameSeconds = 1.f / static_cast<float>(_options.framesPerSecond);

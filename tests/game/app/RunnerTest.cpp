@@ -170,7 +170,7 @@ TEST_F(RunnerTest, PlayWithBrokenContentSaysWhatToRun) {
     Write("content/project.json", R"({"kind": "project", "firstScene": "scenes/missing.json"})");
     RunOptions options = Play();
     options.contentDir = (dir / "content").string();
-    EXPECT_EQ(Run(options), 2);
+    EXPECT_EQ(Run(options), 1);
     EXPECT_NE(err.str().find("run 'tiptoe check'"), std::string::npos) << err.str();
 }
 
