@@ -272,9 +272,11 @@ std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
                                        "'");
                 }
                 break;
-            case ScenarioCommandKind::Until: {
+            case ScenarioCommandKind::Until:
+            case ScenarioCommandKind::Next: {
                 const double deadline = _elapsed + command.seconds;
-                std::size_t searched = 0;
+                // `next` waits for something that happens from now on; `until` also takes the past.
+                std::size_t searched = command.kind == ScenarioCommandKind::Next ? lines.size() : 0;
                 bool found = false;
                 while (true) {
                     if (FindTraceLine(lines, command.text, searched)) {

@@ -41,6 +41,7 @@ constexpr std::array CommandTable{
     ScenarioCommandSyntax{"expect", TextOnly, ScenarioCommandKind::Expect, "expect TEXT"},
     ScenarioCommandSyntax{"expect-not", TextOnly, ScenarioCommandKind::ExpectNot, "expect-not TEXT"},
     ScenarioCommandSyntax{"until", SecondsThenText, ScenarioCommandKind::Until, "until SECONDS TEXT"},
+    ScenarioCommandSyntax{"next", SecondsThenText, ScenarioCommandKind::Next, "next SECONDS TEXT"},
     ScenarioCommandSyntax{"end", {}, ScenarioCommandKind::End, "end"},
     ScenarioCommandSyntax{"ads-fill", SwitchOnly, ScenarioCommandKind::AdsFill, "ads-fill on|off"},
     ScenarioCommandSyntax{"ads-failure", TextOnly, ScenarioCommandKind::AdsFailure, "ads-failure MESSAGE"},

@@ -18,6 +18,7 @@ enum class ScenarioCommandKind {
     Expect,         // some trace line written so far contains `text`
     ExpectNot,      // no trace line written so far contains `text`
     Until,          // step frame by frame until a trace line contains `text`; fail after `seconds`
+    Next,           // the same, but only lines written after the command starts count
     End,            // stop the run here; the parser ignores every later line
     AdsFill,        // the ad service fills its loads (`flag`) or fails them
     AdsFailure,     // the message of a failed ad load is `text`

@@ -39,6 +39,7 @@ void CheckCommand(const app::ScenarioCommand& command) {
         case Kind::Expect:
         case Kind::ExpectNot:
         case Kind::Until:
+        case Kind::Next:
         case Kind::AdsFailure:
         case Kind::LoadScene:
             if (command.text.empty()) {

@@ -85,6 +85,24 @@ TEST_F(RunnerTest, AFailedExpectationExitsWithOneAndSaysWhere) {
         << err.str();
 }
 
+TEST_F(RunnerTest, NextWaitsForALineWrittenFromNowOnWhereUntilTakesThePast) {
+    const std::string start = "until 2 curtain fade-out end\n";
+    const std::vector<std::pair<std::string, int>> cases{
+        {start + "until 0.5 curtain fade-out end\n", 0},
+        {start + "next 0.5 curtain fade-out end\n", 1},
+    };
+    for (const auto& [script, exitCode] : cases) {
+        SCOPED_TRACE(script);
+        RunOptions options = Play();
+        options.scriptPath = Write("next.tts", script).string();
+        err.str("");
+        EXPECT_EQ(Run(options), exitCode) << err.str();
+    }
+    EXPECT_NE(err.str().find("next.tts:2: next: no trace line contained 'curtain fade-out end' within 0.5"),
+              std::string::npos)
+        << err.str();
+}
+
 TEST_F(RunnerTest, ACallThatDoesNotFitIsRefusedWithItsLine) {
     RunOptions options = Play();
     options.scriptPath = Write("calls.tts",

@@ -50,6 +50,7 @@ TEST(ScenarioScriptTest, ParsesEveryCommandForm) {
         {"until 3 victory", Command(Kind::Until, 3.0, "victory")},
         {"until 2.5 \"Mom: hey\"  # comment", Command(Kind::Until, 2.5, "Mom: hey")},
         {"until 0 already there", Command(Kind::Until, 0.0, "already there")},
+        {"next 4 bot \"Mom\" arrived", Command(Kind::Next, 4.0, "bot \"Mom\" arrived")},
         {"end", Command(Kind::End)},
         {"  end   # done", Command(Kind::End)},
         {"ads-fill off", Command(Kind::AdsFill, 0, "", 1, false)},
@@ -222,7 +223,7 @@ TEST(ScenarioScriptTest, ReportsBadLinesWithWhatIsExpected) {
         {"call Mom A.B.C", {"'call' expects Component.Method, got 'A.B.C'"}},
         {"call Mom Bot.Checked 1 2", {"'call'", "extra '2'"}},
         {"call Mom Bot.Checked \"open", {"'call'", "closing double quote"}},
-        {"jump 3", {"unknown command 'jump'", "wait, expect, expect-not, until, end"}},
+        {"jump 3", {"unknown command 'jump'", "wait, expect, expect-not, until, next, end"}},
         {"Wait 1", {"unknown command 'Wait'"}},
     };
     for (const BadLine& testCase : cases) {
@@ -272,7 +273,7 @@ TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
     const std::vector<std::string> expected{
         "levels/home.tts:2: 'wait' expects a number of seconds, got 'soon'",
         "levels/home.tts:4: 'expect' expects a text, got nothing; expected 'expect TEXT'",
-        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, end, "
+        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, next, end, "
         "ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close, key-down, key-up, mouse-move, "
         "mouse-to, mouse-down, mouse-up, gamepad-stick, gamepad-down, gamepad-up, touch-begin, touch-move, "
         "touch-end, pose, load-scene, focus, call",
