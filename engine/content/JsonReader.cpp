@@ -18,19 +18,6 @@ std::string ParserMessage(const std::string& what) {
     return what.substr(start);
 }
 
-void AppendPointerToken(std::string& pointer, std::string_view token) {
-    pointer += '/';
-    for (const char c : token) {
-        if (c == '~') {
-            pointer += "~0";
-        } else if (c == '/') {
-            pointer += "~1";
-        } else {
-            pointer += c;
-        }
-    }
-}
-
 // 0-based offset of the first bracket that opens a level deeper than MaxJsonDepth; only called
 // once the parser has stopped there, so the text up to it is well formed.
 std::size_t TooDeepOffset(std::string_view text) {
@@ -88,7 +75,7 @@ public:
         auto [member, inserted] = members.emplace(std::move(name), BasicJson());
         if (!inserted) {
             std::string pointer = PointerToCurrent();
-            AppendPointerToken(pointer, member->first);
+            AppendJsonPointerToken(pointer, member->first);
             _error =
                 JsonReadError{std::move(pointer), "the key '" + member->first +
                                                       "' is written twice in this object; write it once"};
@@ -168,9 +155,9 @@ private:
         for (std::size_t i = 0; i + 1 < _levels.size(); ++i) {
             const Level& level = _levels[i];
             if (level.value->is_array()) {
-                AppendPointerToken(pointer, std::to_string(level.value->size() - 1));
+                AppendJsonPointerToken(pointer, std::to_string(level.value->size() - 1));
             } else {
-                AppendPointerToken(pointer, *level.key);
+                AppendJsonPointerToken(pointer, *level.key);
             }
         }
         return pointer;
@@ -203,6 +190,19 @@ std::optional<JsonReadError> ReadJson(std::string_view text, nlohmann::json& out
 
 std::optional<JsonReadError> ReadJson(std::string_view text, nlohmann::ordered_json& out) {
     return ReadStrict(text, out);
+}
+
+void AppendJsonPointerToken(std::string& pointer, std::string_view token) {
+    pointer += '/';
+    for (const char c : token) {
+        if (c == '~') {
+            pointer += "~0";
+        } else if (c == '/') {
+            pointer += "~1";
+        } else {
+            pointer += c;
+        }
+    }
 }
 
 std::string LineAndColumn(std::string_view text, std::size_t offset) {

@@ -28,6 +28,9 @@ struct JsonReadError {
 /// The same for a document that keeps its keys in the order the text writes them.
 [[nodiscard]] std::optional<JsonReadError> ReadJson(std::string_view text, nlohmann::ordered_json& out);
 
+/// Appends "/" and `token` to a JSON pointer, escaping '~' as "~0" and '/' as "~1".
+void AppendJsonPointerToken(std::string& pointer, std::string_view token);
+
 /// "line 3, column 14" of the character at 0-based byte offset `offset`; columns count UTF-8
 /// characters, so a message points where an editor shows the cursor.
 [[nodiscard]] std::string LineAndColumn(std::string_view text, std::size_t offset);

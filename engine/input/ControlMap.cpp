@@ -63,19 +63,6 @@ constexpr KeySet<9> BindingKeys{{"name", "id", "path", "interactions", "processo
 constexpr KeySet<3> SchemeKeys{{"name", "bindingGroup", "devices"}, "a control scheme"};
 constexpr KeySet<3> DeviceKeys{{"devicePath", "isOptional", "isOR"}, "a device requirement"};
 
-void AppendPointerToken(std::string& pointer, std::string_view token) {
-    pointer += '/';
-    for (const char c : token) {
-        if (c == '~') {
-            pointer += "~0";
-        } else if (c == '/') {
-            pointer += "~1";
-        } else {
-            pointer += c;
-        }
-    }
-}
-
 void AppendIndex(std::string& pointer, std::string_view list, std::size_t index) {
     pointer += '/';
     pointer += list;
@@ -87,7 +74,7 @@ template <std::size_t N>
 std::pair<std::string, std::string> UnknownKey(const std::string& where, const std::string& key,
                                                const KeySet<N>& keys) {
     std::string pointer = where;
-    AppendPointerToken(pointer, key);
+    AppendJsonPointerToken(pointer, key);
     return {std::move(pointer), "unknown key '" + key + "'; " + keys.Describe()};
 }
 
@@ -158,7 +145,7 @@ public:
     /// The pointer of its member `key`.
     [[nodiscard]] std::string Member(std::string_view key) const {
         std::string pointer = Pointer();
-        AppendPointerToken(pointer, key);
+        AppendJsonPointerToken(pointer, key);
         return pointer;
     }
 

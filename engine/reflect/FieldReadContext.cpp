@@ -4,20 +4,10 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonReader.h"
+
 namespace engine {
 namespace {
-
-void AppendEscaped(std::string& out, std::string_view key) {
-    for (char c : key) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
-}
 
 // Edits (insert, delete, replace, swap of neighbours) between a and b, ignoring case.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
@@ -82,11 +72,11 @@ FieldReadContext::Step FieldReadContext::Enter(std::size_t index) {
 
 void FieldReadContext::AppendPointer(std::string& pointer, std::span<const Segment> segments) {
     for (const Segment& segment : segments) {
-        pointer += '/';
         if (segment.isIndex) {
+            pointer += '/';
             pointer += std::to_string(segment.index);
         } else {
-            AppendEscaped(pointer, segment.key);
+            AppendJsonPointerToken(pointer, segment.key);
         }
     }
 }
