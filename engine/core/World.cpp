@@ -300,8 +300,6 @@ void World::FlushDestroys() {
     }
     SweepDestroyed();
     std::erase_if(_pendingStarts, [](const Ref<Component>& entry) { return !entry; });
-    _delayedCalls.DropDead();
-    _routines.Sweep();
 }
 
 void World::SendTriggerEnter(GameObject& object, Collider& other) {
