@@ -29,6 +29,7 @@ World::~World() {
         DestroyNow(*root);
     }
     _components.clear();
+    _destroyedComponents.clear();
     _objects.clear();
 }
 
@@ -273,7 +274,10 @@ void World::SweepDestroyed() {
         return;
     }
     _sweepNeeded = false;
+    // One pass over each list for every destroy since the last sweep; the components go first,
+    // while every one of them is still allocated, and before the objects they may refer to.
     std::erase_if(_components, [](Component* component) { return !component->IsAlive(); });
+    _destroyedComponents.clear();
     std::erase_if(_objects, [](const auto& object) { return !object->IsAlive(); });
 }
 
@@ -285,9 +289,15 @@ void World::FlushDestroys() {
         for (Ref<Component>& entry : components) {
             if (Component* component = entry.Get()) {
                 DestroyComponentNow(*component);
-                std::erase_if(_components, [&](Component* c) { return c == component; });
-                std::erase_if(component->_gameObject->_components,
-                              [&](const auto& c) { return c.get() == component; });
+                // Off its object now; freed once the sweep has taken it off _components.
+                auto& owned = component->_gameObject->_components;
+                auto at = std::find_if(owned.begin(), owned.end(),
+                                       [&](const auto& c) { return c.get() == component; });
+                if (at != owned.end()) {
+                    _destroyedComponents.push_back(std::move(*at));
+                    owned.erase(at);
+                    _sweepNeeded = true;
+                }
             }
         }
         std::vector<Ref<GameObject>> objects;
@@ -300,8 +310,6 @@ void World::FlushDestroys() {
     }
     SweepDestroyed();
     std::erase_if(_pendingStarts, [](const Ref<Component>& entry) { return !entry; });
-    _delayedCalls.DropDead();
-    _routines.Sweep();
 }
 
 void World::SendTriggerEnter(GameObject& object, Collider& other) {

@@ -41,7 +41,8 @@ class TypeRegistry;
 ///  10. end-of-frame routines;
 ///  11. deferred destroys.
 /// Structural changes made while a phase walks the objects are safe: objects created during a
-/// phase start in a later phase or frame, and destroys wait for phase 11.
+/// phase start in a later phase or frame, and destroys wait for phase 11, which runs their hooks
+/// and then closes up the lists of objects and components once for all of them.
 /// Phases 6 and 8 call only the components that are started, active and enabled and whose type
 /// overrides the hook (see Component::Make), in attach order; the lists of those calls change
 /// with enabling, activation and destroys, so a frame costs nothing for the rest.
@@ -167,8 +168,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // every attached component, in attach order
-    FrameHookList _updates;               // started, active, enabled and overriding Update
-    FrameHookList _lateUpdates;           // the same for LateUpdate
+    // Components destroyed alone, off their objects, until the sweep takes them off _components.
+    std::vector<std::unique_ptr<Component>> _destroyedComponents;
+    FrameHookList _updates;      // started, active, enabled and overriding Update
+    FrameHookList _lateUpdates;  // the same for LateUpdate
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

@@ -19,10 +19,11 @@ public:
     WaitKind wait = WaitKind::None;
     double until = 0.0;             // scaled or real time at which the wait is over (WaitEnd)
     std::uint64_t issuedFrame = 0;  // the frame in which the wait began
+    std::uint64_t order = 0;        // start order: routines due together resume in it
     bool stopped = false;
     bool finished = false;
-    bool issuedAtEndOfFrame = false;  // armed during the end-of-frame phase: waits for the next one
-    bool running = false;             // inside a step: its frame must not be destroyed now
+    bool queued = false;   // in one of the scheduler's queues for its wait
+    bool running = false;  // inside a step: its frame must not be destroyed now
 };
 
 }  // namespace engine

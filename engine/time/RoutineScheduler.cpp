@@ -8,6 +8,18 @@
 #include "engine/trace/DebugLog.h"
 
 namespace engine {
+namespace {
+
+// std::push_heap keeps the greatest on top; this order puts the earliest end there.
+template <class Wait>
+bool EndsLater(const Wait& a, const Wait& b) {
+    return a.until != b.until ? a.until > b.until : a.order > b.order;
+}
+
+// Below this many stopped entries a queue is not worth rebuilding.
+constexpr std::size_t MinStaleWaitsToCompact = 64;
+
+}  // namespace
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.Valid()) {
@@ -16,32 +28,65 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto record = std::make_shared<RoutineRecord>();
     record->owner = Ref<Component>(owner);
     record->stack.push_back(std::move(routine));
-    _records.push_back(record);
-    Step(*record);
+    record->order = _nextOrder++;
+    _byOwner[&owner].push_back(record.get());
+    ++_runningCount;
+    Step(record);
     return RoutineHandle(record);
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
     if (auto record = handle.Record().lock()) {
-        record->stopped = true;
-        if (!record->running) {
-            record->stack.clear();
-        }
+        MarkStopped(*record, true);
     }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (const auto& record : _records) {
-        if (record->owner.Unchecked() == &owner && !record->stopped) {
-            record->stopped = true;
-            if (!record->running) {
-                record->stack.clear();
-            }
-        }
+    auto found = _byOwner.find(&owner);
+    if (found == _byOwner.end()) {
+        return;
+    }
+    // Taken out first: ending a frame runs destructors, which may start routines on this owner.
+    std::vector<RoutineRecord*> records = std::move(found->second);
+    _byOwner.erase(found);
+    for (RoutineRecord* record : records) {
+        MarkStopped(*record, false);
     }
 }
 
-void RoutineScheduler::Step(RoutineRecord& record) {
+void RoutineScheduler::MarkStopped(RoutineRecord& record, bool unindex) {
+    if (record.stopped || record.finished) {
+        return;
+    }
+    record.stopped = true;
+    if (!record.running) {
+        record.stack.clear();
+    }
+    Retire(record, unindex);
+}
+
+void RoutineScheduler::Retire(RoutineRecord& record, bool unindex) {
+    if (unindex) {
+        if (auto found = _byOwner.find(record.owner.Unchecked()); found != _byOwner.end()) {
+            std::vector<RoutineRecord*>& records = found->second;
+            auto at = std::find(records.begin(), records.end(), &record);
+            if (at != records.end()) {
+                *at = records.back();
+                records.pop_back();
+            }
+        }
+    }
+    --_runningCount;
+    if (record.queued && record.wait == WaitKind::ScaledSeconds) {
+        ++_scaledWaits.stale;
+    } else if (record.queued && record.wait == WaitKind::RealSeconds) {
+        ++_realWaits.stale;
+    }
+    // The frame lists drop stopped records when they are next walked.
+}
+
+void RoutineScheduler::Step(const RecordPtr& recordPtr) {
+    RoutineRecord& record = *recordPtr;
     record.running = true;
     while (!record.stopped && !record.stack.empty()) {
         Routine& top = record.stack.back();
@@ -51,7 +96,7 @@ void RoutineScheduler::Step(RoutineRecord& record) {
             const std::string owner =
                 record.owner ? record.owner->Describe() : std::string("a destroyed component");
             _log.Error("routine of " + owner + " stopped by an error: " + error.what());
-            record.stopped = true;
+            MarkStopped(record, true);
             break;
         }
         if (record.stopped) {
@@ -68,7 +113,7 @@ void RoutineScheduler::Step(RoutineRecord& record) {
             record.stack.push_back(std::move(child));
             continue;
         }
-        Arm(record, promise);
+        Arm(recordPtr, promise);
         break;
     }
     record.running = false;
@@ -76,86 +121,120 @@ void RoutineScheduler::Step(RoutineRecord& record) {
         record.stack.clear();
     } else if (record.stack.empty()) {
         record.finished = true;
+        Retire(record, true);
     }
 }
 
-void RoutineScheduler::Arm(RoutineRecord& record, Routine::promise_type& promise) {
-    record.wait = promise.wait;
-    record.issuedFrame = _time.FrameCount();
-    record.issuedAtEndOfFrame = _inEndOfFrame;
+void RoutineScheduler::Arm(const RecordPtr& record, Routine::promise_type& promise) {
+    record->wait = promise.wait;
+    record->issuedFrame = _time.FrameCount();
+    record->until = 0.0;
+    record->queued = true;
     switch (promise.wait) {
         case WaitKind::ScaledSeconds:
-            record.until = GameTime::WaitEnd(_time.TimePrecise(), promise.waitSeconds);
+            record->until = GameTime::WaitEnd(_time.TimePrecise(), promise.waitSeconds);
+            _scaledWaits.waits.push_back(TimedWait{record->until, record->order, record});
+            std::push_heap(_scaledWaits.waits.begin(), _scaledWaits.waits.end(), EndsLater<TimedWait>);
             break;
         case WaitKind::RealSeconds:
-            record.until = GameTime::WaitEnd(_time.RealtimePrecise(), promise.waitSeconds);
+            record->until = GameTime::WaitEnd(_time.RealtimePrecise(), promise.waitSeconds);
+            _realWaits.waits.push_back(TimedWait{record->until, record->order, record});
+            std::push_heap(_realWaits.waits.begin(), _realWaits.waits.end(), EndsLater<TimedWait>);
             break;
-        default:
-            record.until = 0.0;
+        case WaitKind::EndOfFrame:
+            _endOfFrameWaits.push_back(record);
+            break;
+        default:  // the next frame
+            _nextFrameWaits.push_back(record);
             break;
     }
 }
 
-bool RoutineScheduler::IsDue(const RoutineRecord& record) const {
-    if (record.issuedFrame >= _time.FrameCount()) {
-        return false;  // every wait lasts into a later frame
+void RoutineScheduler::CompactIfStale(TimedQueue& queue) {
+    if (queue.stale < MinStaleWaitsToCompact || queue.stale * 2 < queue.waits.size()) {
+        return;
     }
-    switch (record.wait) {
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::ScaledSeconds:
-            return _time.TimePrecise() >= record.until;
-        case WaitKind::RealSeconds:
-            return _time.RealtimePrecise() >= record.until;
-        default:
-            return false;
+    std::erase_if(queue.waits, [](const TimedWait& wait) { return wait.record->stopped; });
+    std::make_heap(queue.waits.begin(), queue.waits.end(), EndsLater<TimedWait>);
+    queue.stale = 0;
+}
+
+void RoutineScheduler::TakeDue(TimedQueue& queue, double now) {
+    const std::uint64_t frame = _time.FrameCount();
+    std::vector<TimedWait>& waits = queue.waits;
+    while (!waits.empty() && waits.front().until <= now) {
+        std::pop_heap(waits.begin(), waits.end(), EndsLater<TimedWait>);
+        TimedWait wait = std::move(waits.back());
+        waits.pop_back();
+        if (wait.record->stopped) {
+            --queue.stale;
+        } else if (wait.record->issuedFrame >= frame) {
+            _notYet.push_back(std::move(wait));  // every wait lasts into a later frame
+        } else {
+            wait.record->queued = false;
+            _due.push_back(std::move(wait.record));
+        }
     }
+    for (TimedWait& wait : _notYet) {
+        waits.push_back(std::move(wait));
+        std::push_heap(waits.begin(), waits.end(), EndsLater<TimedWait>);
+    }
+    _notYet.clear();
+}
+
+void RoutineScheduler::StepDue() {
+    std::sort(_due.begin(), _due.end(),
+              [](const RecordPtr& a, const RecordPtr& b) { return a->order < b->order; });
+    // Steps add to the queues, never to _due, so it holds still while they run.
+    for (const RecordPtr& record : _due) {
+        if (record->stopped) {
+            continue;  // stopped by an earlier step of this pass
+        }
+        if (!record->owner) {
+            MarkStopped(*record, true);
+            continue;
+        }
+        Step(record);
+    }
+    _due.clear();
 }
 
 void RoutineScheduler::ResumeDue() {
-    const std::size_t count = _records.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineRecord> record = _records[i];
-        if (record->stopped || record->finished) {
+    CompactIfStale(_scaledWaits);
+    CompactIfStale(_realWaits);
+    const std::uint64_t frame = _time.FrameCount();
+    _due.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _nextFrameWaits.size(); ++i) {
+        RecordPtr& record = _nextFrameWaits[i];
+        if (record->stopped) {
             continue;
         }
-        if (!record->owner) {
-            record->stopped = true;
-            record->stack.clear();
+        if (record->issuedFrame >= frame) {
+            if (kept != i) {
+                _nextFrameWaits[kept] = std::move(record);
+            }
+            ++kept;
             continue;
         }
-        if (IsDue(*record)) {
-            Step(*record);
-        }
+        record->queued = false;
+        _due.push_back(std::move(record));
     }
-    Sweep();
+    _nextFrameWaits.resize(kept);
+    TakeDue(_scaledWaits, _time.TimePrecise());
+    TakeDue(_realWaits, _time.RealtimePrecise());
+    StepDue();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-    _inEndOfFrame = true;
-    const std::size_t count = _records.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineRecord> record = _records[i];
-        if (record->stopped || record->finished || record->wait != WaitKind::EndOfFrame) {
-            continue;
-        }
-        const bool armedNow = record->issuedFrame == _time.FrameCount() && record->issuedAtEndOfFrame;
-        if (!armedNow && record->owner) {
-            Step(*record);
-        }
+    // Routines that wait for the end of the frame from now on go to a fresh list: the next frame's.
+    _due.clear();
+    _due.swap(_endOfFrameWaits);
+    std::erase_if(_due, [](const RecordPtr& record) { return record->stopped; });
+    for (const RecordPtr& record : _due) {
+        record->queued = false;
     }
-    _inEndOfFrame = false;
-    Sweep();
-}
-
-void RoutineScheduler::Sweep() {
-    std::erase_if(_records, [](const auto& record) { return record->stopped || record->finished; });
-}
-
-std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(_records.begin(), _records.end(), [](const auto& record) {
-        return !record->stopped && !record->finished;
-    }));
+    StepDue();
 }
 
 }  // namespace engine

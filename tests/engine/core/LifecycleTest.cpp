@@ -143,6 +143,46 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_EQ(world.Objects().size(), 1u);
 }
 
+TEST_F(LifecycleTest, ManyDestroysInOneFrameKeepTheRestInAttachOrder) {
+    // Names itself on focus; on destroy, destroys its follower (in the same end of frame).
+    struct Listener : engine::Component {
+        std::vector<std::string>* log = nullptr;
+        Listener* follower = nullptr;
+        void OnApplicationFocus(bool) override { log->push_back(GetGameObject().Name()); }
+        void OnDestroy() override {
+            if (follower != nullptr) {
+                GetWorld().Destroy(*follower);
+            }
+        }
+    };
+    std::vector<std::string> focus;
+    std::vector<Listener*> listeners;
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+        objects.push_back(&Recorded(std::to_string(i)));
+        listeners.push_back(&objects.back()->AddComponent<Listener>());
+        listeners.back()->log = &focus;
+    }
+    Frames(1);
+    listeners[2]->follower = listeners[9];
+    world.Destroy(*listeners[5]);
+    world.Destroy(*listeners[2]);
+    world.Destroy(*objects[0]->GetComponent<HookRecorder>());
+    world.Destroy(*objects[7]);
+    world.Destroy(*listeners[11]);
+    world.GetTrace().Clear();
+    Frames(1);
+    EXPECT_EQ(HookLines(world, "OnDestroy"), (Strings{"0.OnDestroy", "7.OnDestroy"}));
+    world.SendApplicationFocus(true);
+    EXPECT_EQ(focus, (Strings{"0", "1", "3", "4", "6", "8", "10"}));
+    EXPECT_EQ(objects[2]->GetComponent<Listener>(), nullptr);
+    EXPECT_EQ(objects[9]->GetComponent<Listener>(), nullptr) << "destroyed by an OnDestroy";
+    EXPECT_NE(objects[9]->GetComponent<HookRecorder>(), nullptr);
+    ASSERT_EQ(objects[0]->Components().size(), 1u);
+    EXPECT_EQ(objects[0]->Components()[0].get(), listeners[0]);
+    EXPECT_EQ(world.Objects().size(), 11u);
+}
+
 TEST_F(LifecycleTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     struct Faulty : engine::Component {
         void Update() override { throw std::runtime_error("boom"); }
