@@ -52,10 +52,11 @@ class TriggerContacts;
 /// trigger's object (other: the body) and then to the body's object (other: the trigger). Per phase all exits
 /// go first, then all enters, each ordered by the trigger's and then the body's InstanceId. Pairs follow
 /// whether a collider counts, however that changes:
-/// - Switched off (collider disabled, its object or an ancestor deactivated; a trigger volume as much
-///   as a body): its pairs end with an exit at the next phase, even if it is back and overlapping by
-///   then, in which case the new enter follows in the same phase. Off, teleport, on: exit, then an
-///   enter wherever it now overlaps (the same volume included). An object switched off hears nothing.
+/// - Switched off (collider disabled, its object or an ancestor deactivated, the KinematicBody that
+///   made it a moving body disabled; a trigger volume as much as a body): its pairs end with an exit at the
+///   next phase, even if it is back and overlapping by then, in which case the new enter follows in the same
+///   phase. Off, teleport, on: exit, then an enter wherever it now overlaps (the same volume included). An
+///   object switched off hears nothing.
 /// - Switched on, or created, overlapping: an enter at the next phase.
 /// - Destroyed: its pairs end at once, with the exit sent to the other side's object only.
 class PhysicsWorld final : public WorldModule {
