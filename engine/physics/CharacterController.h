@@ -22,7 +22,8 @@ enum class CollisionFlags : std::uint8_t { None = 0, Sides = 1, Above = 2, Below
 /// (rays and overlaps see it) and a moving body for triggers, and never a trigger itself.
 ///
 /// Move reads the object's current pose, so writing the pose between moves is a teleport; the
-/// usual pattern (switch off, write the pose, switch on) works too and never snaps back.
+/// usual pattern (switch off, write the pose, switch on) works too and never snaps back; triggers
+/// hear it leave and then enter wherever it was put, even the volume it was in.
 class CharacterController final : public Collider {
 public:
     /// Moves by `motion` (world metres): first out of any solid collider it overlaps, then in up

@@ -24,8 +24,8 @@ struct ColliderBody;
 /// so at any other time. Layer: the object's layer, 0..31.
 ///
 /// Switching a collider off (disable, deactivate) takes it out of the world at once; its trigger
-/// contacts end with an exit at the next physics phase unless it is back by then and still
-/// overlapping. Destroying it ends its contacts at once, with an exit to the other side.
+/// contacts end with an exit at the next physics phase, also when it is back by then (a new enter
+/// follows if it overlaps). Destroying it ends its contacts at once, with an exit to the other side.
 class Collider : public Component {
 public:
     ~Collider() override;

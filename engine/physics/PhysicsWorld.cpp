@@ -363,8 +363,14 @@ void PhysicsWorld::Attach(Collider& collider) {
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
-    if (collider._body != nullptr) {
-        _scene->Remove(*collider._body);
+    detail::ColliderBody* body = collider._body;
+    if (body == nullptr) {
+        return;
+    }
+    _scene->Remove(*body);
+    // Only triggers and moving bodies have pairs: walls and floors leave without a look.
+    if (body->trigger || body->movingBody != nullptr) {
+        _contacts->Interrupt(collider, body->movingBody != nullptr);
     }
 }
 
@@ -406,8 +412,14 @@ void PhysicsWorld::RefreshMovingBodies(const Transform& node, const KinematicBod
     for (const auto& component : node.GetGameObject().Components()) {
         auto* collider = dynamic_cast<Collider*>(component.get());
         if (collider != nullptr && collider->_body != nullptr && collider->_physics == this) {
-            collider->_body->movingBody = MovingBodyOf(*collider, leaving);
-            _scene->RefreshMoving(*collider->_body);
+            detail::ColliderBody& body = *collider->_body;
+            const Transform* before = body.movingBody;
+            body.movingBody = MovingBodyOf(*collider, leaving);
+            _scene->RefreshMoving(body);
+            if (before != nullptr && body.movingBody == nullptr) {
+                // No longer a moving body: its pairs end, as when it is switched off.
+                _contacts->Interrupt(*collider, true);
+            }
         }
     }
     for (const Transform* child : node.Children()) {

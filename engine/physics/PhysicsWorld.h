@@ -50,9 +50,15 @@ class TriggerContacts;
 /// (doors, drawers) are static here, and a body never touches triggers of its own object or below. Each pair
 /// gets one enter when it starts and one exit when it ends, sent through World::SendTriggerEnter/Exit to the
 /// trigger's object (other: the body) and then to the body's object (other: the trigger). Per phase all exits
-/// go first, then all enters, each ordered by the trigger's and then the body's InstanceId. A collider
-/// switched off ends its pairs at the next phase unless it is back and still overlapping; a collider
-/// destroyed ends them at once, with the exit sent to the other side's object only.
+/// go first, then all enters, each ordered by the trigger's and then the body's InstanceId. Pairs follow
+/// whether a collider counts, however that changes:
+/// - Switched off (collider disabled, its object or an ancestor deactivated, the KinematicBody that
+///   made it a moving body disabled; a trigger volume as much as a body): its pairs end with an exit at the
+///   next phase, even if it is back and overlapping by then, in which case the new enter follows in the same
+///   phase. Off, teleport, on: exit, then an enter wherever it now overlaps (the same volume included). An
+///   object switched off hears nothing.
+/// - Switched on, or created, overlapping: an enter at the next phase.
+/// - Destroyed: its pairs end at once, with the exit sent to the other side's object only.
 class PhysicsWorld final : public WorldModule {
 public:
     static constexpr int LayerCount = 32;
@@ -109,7 +115,7 @@ private:
 
     // Called by colliders from their hooks.
     void Attach(Collider& collider);  // on enable: into the world (idempotent)
-    void Detach(Collider& collider);  // on disable: out of the world, contacts kept until the phase
+    void Detach(Collider& collider);  // on disable: out of the world, its pairs end at the phase
     void Release(Collider& collider, bool announceExits);  // on destroy: contacts end now, body freed
     void RebuildShape(Collider& collider);
     void RefreshTriggerFlag(Collider& collider);

@@ -40,7 +40,15 @@ void TriggerContacts::Deliver(World& world) {
             ++found;
         } else {
             _merged.push_back(*known);
-            _merged.back().state = State::Inside;
+            Pair& pair = _merged.back();
+            if (pair.interrupted) {
+                pair.state = State::Reentering;
+                _exits.push_back(pair.key);
+                _enters.push_back(pair.key);
+            } else {
+                pair.state = State::Inside;
+            }
+            pair.interrupted = false;
             ++known;
             ++found;
         }
@@ -49,17 +57,26 @@ void TriggerContacts::Deliver(World& world) {
 
     for (const Key& key : _exits) {
         Pair* pair = Find(key);
-        if (pair == nullptr || pair->state != State::Leaving) {
+        if (pair == nullptr || (pair->state != State::Leaving && pair->state != State::Reentering)) {
             continue;
         }
         Collider& trigger = *pair->trigger;
         Collider& body = *pair->body;
-        _pairs.erase(_pairs.begin() + (pair - _pairs.data()));
+        if (pair->state == State::Reentering) {
+            pair->state = State::Entering;  // its enter follows with the others
+        } else {
+            _pairs.erase(_pairs.begin() + (pair - _pairs.data()));
+        }
         Send(world, trigger, body, false);
     }
     for (const Key& key : _enters) {
         Pair* pair = Find(key);
         if (pair == nullptr || pair->state != State::Entering) {
+            continue;
+        }
+        if (pair->interrupted) {
+            // Switched off by an earlier hook of this phase: it is not inside any more.
+            _pairs.erase(_pairs.begin() + (pair - _pairs.data()));
             continue;
         }
         Send(world, *pair->trigger, *pair->body, true);
@@ -84,6 +101,23 @@ void TriggerContacts::Forget(World& world, const Collider& collider, bool announ
         if (announce && pair.state != State::Entering) {
             Collider& other = pair.trigger == &collider ? *pair.body : *pair.trigger;
             world.SendTriggerExit(other.GetGameObject(), const_cast<Collider&>(collider));
+        }
+    }
+}
+
+void TriggerContacts::Interrupt(const Collider& collider, bool asBody) {
+    // As a trigger its pairs are one run of the sorted list: a level of volumes unloads in O(n log n).
+    const std::uint64_t id = collider.InstanceId();
+    auto at = std::lower_bound(_pairs.begin(), _pairs.end(), Key{id, 0},
+                               [](const Pair& pair, const Key& k) { return pair.key < k; });
+    for (; at != _pairs.end() && at->key.trigger == id; ++at) {
+        at->interrupted = true;
+    }
+    if (asBody) {
+        for (Pair& pair : _pairs) {
+            if (pair.body == &collider) {
+                pair.interrupted = true;
+            }
         }
     }
 }

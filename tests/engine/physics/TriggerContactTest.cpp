@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,18 +101,20 @@ TEST_F(TriggerContactTest, TeleportBySwitchingOffAndOnSendsTheExitFromTheNewPose
     Frames(1);
     ASSERT_EQ(Hooks().size(), 2u);
 
-    // Switched off and on in place: nothing changes.
+    // Switched off and on in place: the pair ended and began again.
     boy.SetEnabled(false);
     boy.SetEnabled(true);
     Frames(2);
-    EXPECT_EQ(Hooks().size(), 2u);
+    EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)", "room.Exit(boy)", "boy.Exit(room)",
+                              "room.Enter(boy)", "boy.Enter(room)"}));
+    world.GetTrace().Clear();
 
     // Off, pose written, on: the capsule is out, so the room hears the exit once.
     boy.SetEnabled(false);
     boy.GetTransform().SetPosition({-6.f, 0.05f, 0.f});
     boy.SetEnabled(true);
     Frames(3);
-    EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)", "room.Exit(boy)", "boy.Exit(room)"}));
+    EXPECT_EQ(Hooks(), (Lines{"room.Exit(boy)", "boy.Exit(room)"}));
     // And the capsule moves on from where it was put.
     boy.Move({0.f, -0.1f, 0.f});
     EXPECT_NEAR(boy.GetTransform().Position().x, -6.f, 1e-5f);
@@ -228,6 +231,194 @@ TEST_F(TriggerContactTest, RemovingBodiesInAnyOrderKeepsTheReportsRight) {
     }
 }
 
+// Every way a collider inside the room stops or starts counting. The boy stands inside; the action
+// runs between two frames; the hooks of the next two frames are compared.
+TEST_F(TriggerContactTest, EachWayOfStoppingOrStartingToCountEndsOrBeginsThePair) {
+    const Lines exitBoth{"room.Exit(boy)", "boy.Exit(room)"};
+    const Lines exitThenEnter{"room.Exit(boy)", "boy.Exit(room)", "room.Enter(boy)", "boy.Enter(room)"};
+    // A fresh room and boy for each case (some cases destroy them), both inside at the start.
+    world.Destroy(room.GetGameObject());
+    world.Destroy(boy.GetGameObject());
+    Frames(1);
+    engine::BoxCollider* volume = nullptr;
+    engine::CharacterController* capsule = nullptr;
+    engine::BoxCollider& hall = Box("hall", {3.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, RoomLayer, true);
+    hall.GetGameObject().AddComponent<TriggerRecorder>();
+    engine::GameObject& holder = world.CreateGameObject("holder");
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        Lines expected;
+    };
+    const auto teleport = [&](glm::vec3 feet) {
+        capsule->SetEnabled(false);
+        capsule->GetTransform().SetPosition(feet);
+        capsule->SetEnabled(true);
+    };
+    const Case cases[] = {
+        {"capsule disabled", [&] { capsule->SetEnabled(false); }, exitBoth},
+        {"capsule disabled and enabled",
+         [&] {
+             capsule->SetEnabled(false);
+             capsule->SetEnabled(true);
+         },
+         exitThenEnter},
+        // An inactive object hears nothing; the room still does.
+        {"object deactivated", [&] { capsule->GetGameObject().SetActive(false); }, {"room.Exit(boy)"}},
+        {"object deactivated and activated",
+         [&] {
+             capsule->GetGameObject().SetActive(false);
+             capsule->GetGameObject().SetActive(true);
+         },
+         exitThenEnter},
+        {"parent deactivated",
+         [&] {
+             capsule->GetTransform().SetParent(&holder.GetTransform());
+             holder.SetActive(false);
+         },
+         {"room.Exit(boy)"}},
+        {"parent deactivated and activated",
+         [&] {
+             capsule->GetTransform().SetParent(&holder.GetTransform());
+             holder.SetActive(false);
+             holder.SetActive(true);
+         },
+         exitThenEnter},
+        {"destroyed", [&] { world.Destroy(capsule->GetGameObject()); }, {"room.Exit(boy)"}},
+        {"disabled, then destroyed",
+         [&] {
+             capsule->SetEnabled(false);
+             world.Destroy(capsule->GetGameObject());
+         },
+         {"room.Exit(boy)"}},
+        // The volume's side: it hears an exit for each body inside, and an enter when it is back.
+        {"volume disabled", [&] { volume->SetEnabled(false); }, exitBoth},
+        {"volume disabled and enabled",
+         [&] {
+             volume->SetEnabled(false);
+             volume->SetEnabled(true);
+         },
+         exitThenEnter},
+        {"volume deactivated", [&] { volume->GetGameObject().SetActive(false); }, {"boy.Exit(room)"}},
+        {"volume destroyed", [&] { world.Destroy(volume->GetGameObject()); }, {"boy.Exit(room)"}},
+        {"teleported out",
+         [&] {
+             teleport({-6.f, 0.05f, 0.f});
+         },
+         exitBoth},
+        {"teleported within the room",
+         [&] {
+             teleport({0.3f, 0.05f, 0.2f});
+         },
+         exitThenEnter},
+        {"teleported into the hall",
+         [&] {
+             teleport({3.f, 0.05f, 0.f});
+         },
+         {"room.Exit(boy)", "boy.Exit(room)", "hall.Enter(boy)", "boy.Enter(hall)"}},
+        {"moving crate's body disabled and enabled",
+         [&] {
+             engine::GameObject& crate = world.CreateGameObject("crate");
+             crate.GetTransform().SetPosition({0.f, 1.f, 0.f});
+             crate.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.3f));
+             auto& body = crate.AddComponent<engine::KinematicBody>();
+             Frames(1);
+             world.GetTrace().Clear();
+             body.SetEnabled(false);
+             body.SetEnabled(true);
+         },
+         {"room.Exit(crate)", "room.Enter(crate)"}},
+        {"moved within the room",
+         [&] {
+             capsule->GetTransform().SetPosition({0.3f, 0.05f, 0.2f});
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        volume = &Box("room", {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, RoomLayer, true);
+        volume->GetGameObject().AddComponent<TriggerRecorder>();
+        capsule = &Character("boy", {0.f, 0.05f, 0.f});
+        capsule->GetGameObject().AddComponent<TriggerRecorder>();
+        capsule->GetGameObject().SetLayer(BoyLayer);
+        const engine::Ref<engine::Collider> volumeAlive(*volume);
+        const engine::Ref<engine::Collider> capsuleAlive(*capsule);
+        Frames(1);
+        ASSERT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)"}));
+        world.GetTrace().Clear();
+        c.action();
+        Frames(2);
+        EXPECT_EQ(Hooks(), c.expected);
+        for (engine::Collider* left : {volumeAlive.Get(), capsuleAlive.Get()}) {
+            if (left != nullptr) {
+                world.Destroy(left->GetGameObject());
+            }
+        }
+        for (const auto& object : world.Objects()) {
+            if (object->Name() == "crate") {
+                world.Destroy(*object);
+            }
+        }
+        holder.SetActive(true);
+        Frames(1);
+        world.GetTrace().Clear();
+    }
+}
+
+// Something that starts counting already inside the room hears its enter at the first phase.
+TEST_F(TriggerContactTest, ABodyOrVolumeThatStartsInsideEntersAtTheFirstPhase) {
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"a character created inside",
+         [&] {
+             Character("kid", {0.5f, 0.05f, 0.f});
+         },
+         {"room.Enter(kid)"}},
+        {"a moving crate created inside",
+         [&] {
+             engine::GameObject& crate = world.CreateGameObject("crate");
+             crate.GetTransform().SetPosition({0.f, 1.f, 0.f});
+             crate.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.3f));
+             crate.AddComponent<engine::KinematicBody>();
+         },
+         {"room.Enter(crate)"}},
+        {"a character created switched off, then switched on",
+         [&] {
+             engine::CharacterController& kid = Character("kid", {0.5f, 0.05f, 0.f});
+             kid.SetEnabled(false);
+             Frames(1);
+             kid.SetEnabled(true);
+         },
+         {"room.Enter(kid)"}},
+        {"a volume created around the boy",
+         [&] {
+             boy.GetTransform().SetPosition({6.f, 0.05f, 0.f});
+             Box("closet", {6.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, RoomLayer, true);
+         },
+         {"boy.Enter(closet)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.GetTrace().Clear();
+        c.action();
+        Frames(2);
+        EXPECT_EQ(Hooks(), c.expected);
+        for (const char* name : {"kid", "crate", "closet"}) {
+            for (const auto& object : world.Objects()) {
+                if (object->Name() == name) {
+                    world.Destroy(*object);
+                }
+            }
+        }
+        boy.GetTransform().SetPosition({-3.f, 0.05f, 0.f});
+        Frames(1);
+    }
+}
+
 /// Disables the trigger it sits on when something enters: a hook changing physics mid-delivery.
 class DisableOnEnter final : public engine::Component {
 protected:
@@ -245,6 +436,25 @@ TEST_F(TriggerContactTest, HooksMayChangeCollidersWhileContactsAreDelivered) {
     Frames(1);  // the trap switched itself off: its pair ends with an exit
     EXPECT_EQ(Hooks(), (Lines{"room.Enter(boy)", "boy.Enter(room)", "trap.Enter(boy)", "boy.Enter(trap)",
                               "trap.Exit(boy)", "boy.Exit(trap)"}));
+}
+
+/// Switches off whatever leaves its trigger: a hook ending a pair that is about to begin again.
+class DisableOnExit final : public engine::Component {
+protected:
+    void OnTriggerExit(engine::Collider& other) override { other.SetEnabled(false); }
+};
+
+TEST_F(TriggerContactTest, AnExitHookSwitchingTheBodyOffAgainCancelsItsNewEnter) {
+    room.GetGameObject().AddComponent<DisableOnExit>();
+    boy.GetTransform().SetPosition({0.f, 0.05f, 0.f});
+    Frames(1);
+    world.GetTrace().Clear();
+    boy.SetEnabled(false);
+    boy.SetEnabled(true);
+    Frames(3);
+    EXPECT_EQ(Hooks(), (Lines{"room.Exit(boy)", "boy.Exit(room)"}));
+    EXPECT_FALSE(boy.IsInWorld());
+    EXPECT_EQ(physics.ColliderCount(), 2) << "the room and the floor";
 }
 
 }  // namespace

@@ -36,4 +36,41 @@ TEST_F(RoomCheckerTest, AParentWalkingThroughWhileTheBoyStaysInsideChangesNothin
     EXPECT_FALSE(room->InRoom()) << "a parent inside is not the boy";
 }
 
+// A continue switches the boy's capsule off, puts him at his start in his room and switches it on.
+// Wherever he was caught, the room must count him in afterwards.
+TEST_F(RoomCheckerTest, AContinueThatPutsTheBoyBackInHisRoomLeavesHimIn) {
+    struct Case {
+        const char* name;
+        glm::vec3 caughtAt;
+        int framesSwitchedOff;  // frames between switching off and on again
+        const char* events;     // the capsule counts out while it is switched off
+    };
+    const Case cases[] = {
+        {"caught in the corridor", {-2.f, 0.f, 0.f}, 0, "enter "},
+        {"caught in his room", {-6.f, 0.f, 3.f}, 0, "exit enter "},
+        {"caught in his room, a frame switched off", {-6.f, 0.f, 3.f}, 1, "exit enter "},
+        {"caught in the corridor, frames switched off", {-2.f, 0.f, 0.f}, 3, "enter "},
+    };
+    const glm::vec3 start = Boy().GetTransform().Position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceBoy(c.caughtAt);
+        Frames(2);
+        std::string events;
+        room->OnEnter.AddListener([&] { events += "enter "; });
+        room->OnExit.AddListener([&] { events += "exit "; });
+        Boy().SetEnabled(false);
+        Frames(c.framesSwitchedOff);
+        Boy().GetTransform().SetPosition(start);
+        Boy().SetEnabled(true);
+        Frames(1);
+        EXPECT_TRUE(room->InRoom());
+        EXPECT_EQ(events, c.events);
+        Frames(30);
+        EXPECT_TRUE(room->InRoom()) << "and stays in";
+        room->OnEnter.RemoveAllListeners();
+        room->OnExit.RemoveAllListeners();
+    }
+}
+
 }  // namespace
