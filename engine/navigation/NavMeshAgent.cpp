@@ -42,13 +42,14 @@ NavMeshAgent::~NavMeshAgent() {
 }
 
 void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& type) {
-    type.Field("speed", &NavMeshAgent::_speed);
-    type.Field("acceleration", &NavMeshAgent::_acceleration);
-    type.Field("angularSpeed", &NavMeshAgent::_angularSpeed);
-    type.Field("stoppingDistance", &NavMeshAgent::_stoppingDistance);
+    // Content is held to the same limits as the setters, so a bad value fails the check.
+    type.Field("speed", &NavMeshAgent::_speed, FieldRange::AtLeast(0));
+    type.Field("acceleration", &NavMeshAgent::_acceleration, FieldRange::AtLeast(0));
+    type.Field("angularSpeed", &NavMeshAgent::_angularSpeed, FieldRange::AtLeast(0));
+    type.Field("stoppingDistance", &NavMeshAgent::_stoppingDistance, FieldRange::AtLeast(0));
     type.Field("baseOffset", &NavMeshAgent::_baseOffset);
-    type.Field("radius", &NavMeshAgent::_radius);
-    type.Field("height", &NavMeshAgent::_height);
+    type.Field("radius", &NavMeshAgent::_radius, FieldRange::Above(0));
+    type.Field("height", &NavMeshAgent::_height, FieldRange::Above(0));
     type.Method("ResetPath", &NavMeshAgent::ResetPath);
 }
 
@@ -68,22 +69,6 @@ bool NavMeshAgent::Accept(float value, const char* name, Limit limit) const {
                                std::to_string(value) + " refused; it must be " + expected);
     }
     return fine;
-}
-
-void NavMeshAgent::Awake() {
-    // Content values out of range are reported and replaced by the default values.
-    const auto check = [&](float& field, float fallback, const char* name, Limit limit) {
-        if (!Accept(field, name, limit)) {
-            field = fallback;
-        }
-    };
-    check(_speed, DefaultSpeed, "speed", Limit::NotNegative);
-    check(_acceleration, DefaultAcceleration, "acceleration", Limit::NotNegative);
-    check(_angularSpeed, DefaultAngularSpeed, "angularSpeed", Limit::NotNegative);
-    check(_stoppingDistance, 0.f, "stoppingDistance", Limit::NotNegative);
-    check(_baseOffset, 0.f, "baseOffset", Limit::Finite);
-    check(_radius, DefaultRadius, "radius", Limit::Positive);
-    check(_height, DefaultHeight, "height", Limit::Positive);
 }
 
 void NavMeshAgent::SetSpeed(float speed) {

@@ -86,7 +86,6 @@ public:
     static void Reflect(TypeBuilder<NavMeshAgent>& type);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -111,7 +110,7 @@ private:
     NavigationSystem* _system = nullptr;
     AgentMotion _motion;
     NavLocation _location;
-    // Serialised settings, checked in Awake.
+    // Serialised settings: content ranges at registration, the setters' checks at run time.
     float _speed = DefaultSpeed;
     float _acceleration = DefaultAcceleration;
     float _angularSpeed = DefaultAngularSpeed;

@@ -27,9 +27,9 @@ std::string Point(glm::vec3 point) {
 
 void BotMover::Reflect(engine::TypeBuilder<BotMover>& type) {
     type.Field("_agent", &BotMover::_agent)
-        .Field("_waitingTime", &BotMover::_waitingTime)
-        .Field("_runSpeed", &BotMover::_runSpeed)
-        .Field("_catchDistance", &BotMover::_catchDistance)
+        .Field("_waitingTime", &BotMover::_waitingTime, engine::FieldRange::AtLeast(0))
+        .Field("_runSpeed", &BotMover::_runSpeed, engine::FieldRange::AtLeast(0))
+        .Field("_catchDistance", &BotMover::_catchDistance, engine::FieldRange::AtLeast(0))
         .Field("_animator", &BotMover::_animator);
 }
 

@@ -24,9 +24,10 @@ bool IsPractice() {
 }  // namespace
 
 void BotVision::Reflect(engine::TypeBuilder<BotVision>& type) {
-    type.Field("_angle", &BotVision::_angle)
-        .Field("_distance", &BotVision::_distance)
-        .Field("_criticalDistance", &BotVision::_criticalDistance)
+    // The ranges the level editor's sliders give these.
+    type.Field("_angle", &BotVision::_angle, engine::FieldRange::From(0, 360))
+        .Field("_distance", &BotVision::_distance, engine::FieldRange::From(0, 100))
+        .Field("_criticalDistance", &BotVision::_criticalDistance, engine::FieldRange::From(0, 10))
         .Field("_visionPoint", &BotVision::_visionPoint)
         .Field("_layerMask", &BotVision::_layerMask)
         .Method("SetNeedSearch", &BotVision::SetNeedSearch);

@@ -121,22 +121,34 @@ TEST(NavigationContent, BadNavigationValuesAreContentErrors) {
     EXPECT_NE(errors[0].reason.find("Walkable"), std::string::npos) << errors[0].reason;
 }
 
-TEST(NavigationContent, AgentSettingsOutOfRangeAreReportedAndReplaced) {
+TEST(NavigationContent, AgentSettingsOutOfRangeAreContentErrorsAndRefusedBySetters) {
     content_test::TempContent files;
     files.Write("project.json", R"({"kind": "project", "firstScene": "scenes/room.json"})");
     files.Write("scenes/room.json", R"({"kind": "scene", "objects": [
       {"id": "dad", "components": [{"type": "NavMeshAgent",
-                                    "fields": {"speed": -2, "stoppingDistance": -1, "radius": 0}}]}]})");
+                                    "fields": {"speed": -2, "stoppingDistance": -1, "radius": 0}}]},
+      {"id": "mom", "components": [{"type": "NavMeshAgent"}]}]})");
+    NavigationContent bad(files.Dir());
+    std::vector<engine::ContentError> errors;
+    EXPECT_FALSE(bad.content.LoadScene("scenes/room.json", &errors));
+    std::vector<std::string> pointers;
+    for (const engine::ContentError& error : errors) {
+        pointers.push_back(error.pointer);
+    }
+    EXPECT_EQ(pointers, (std::vector<std::string>{"/objects/0/components/0/fields/radius",
+                                                  "/objects/0/components/0/fields/speed",
+                                                  "/objects/0/components/0/fields/stoppingDistance"}));
+
+    files.Write("scenes/room.json", R"({"kind": "scene", "objects": [
+      {"id": "dad", "components": [{"type": "NavMeshAgent"}]}]})");
     NavigationContent run(files.Dir());
     ASSERT_TRUE(run.content.LoadScene("scenes/room.json"));
     auto* agent = run.Find("dad")->GetComponent<engine::NavMeshAgent>();
-    EXPECT_FLOAT_EQ(agent->Speed(), engine::NavMeshAgent::DefaultSpeed);
-    EXPECT_FLOAT_EQ(agent->StoppingDistance(), 0.f);
-    EXPECT_FLOAT_EQ(agent->Radius(), engine::NavMeshAgent::DefaultRadius);
-    EXPECT_EQ(run.world.Log().ErrorCount(), 3u);
     agent->SetAcceleration(NAN);
+    agent->SetSpeed(-2.f);
     EXPECT_FLOAT_EQ(agent->Acceleration(), engine::NavMeshAgent::DefaultAcceleration);
-    EXPECT_EQ(run.world.Log().ErrorCount(), 4u);
+    EXPECT_FLOAT_EQ(agent->Speed(), engine::NavMeshAgent::DefaultSpeed);
+    EXPECT_EQ(run.world.Log().ErrorCount(), 2u);
     const auto& lines = run.world.GetTrace().Lines();
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& line) {
