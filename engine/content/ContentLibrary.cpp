@@ -17,6 +17,24 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The whole file in one read at its size; a string stream would grow in steps, then copy it all.
+std::string ReadWhole(std::ifstream& in) {
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) {
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
 std::vector<std::string> AssetTypeNames(const TypeRegistry& types) {
     std::vector<std::string> names;
     for (const std::string& name : types.Names()) {
@@ -85,9 +103,7 @@ const ContentLibrary::Document& ContentLibrary::ReadDocument(std::string_view pa
         document->errors.push_back(
             ContentError{std::string(path), "", "the file could not be opened for reading"});
     } else {
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        document->text = buffer.str();
+        document->text = ReadWhole(in);
         auto json = std::make_unique<Json>();
         if (auto refused = ReadJson(document->text, *json)) {
             document->errors.push_back(
