@@ -73,6 +73,29 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
     }
 }
 
+// A frame while every object is inactive, half of them with their component disabled as well:
+// components that wait to start but cannot. The yardstick is an empty world's frame.
+void BM_FrameWithWaitingStarts(benchmark::State& state) {
+    SleeperWorld level;
+    for (int i = 0; i < state.range(0); ++i) {
+        Sleeper& sleeper = level.Add();
+        sleeper.GetGameObject().SetActive(false);
+        sleeper.SetEnabled(i % 2 == 0);
+    }
+    level.world.Step(1.f / 60.f);
+    for (auto _ : state) {
+        level.world.Step(1.f / 60.f);
+    }
+}
+
+void BM_EmptyWorldFrame(benchmark::State& state) {
+    SleeperWorld level;
+    level.world.Step(1.f / 60.f);
+    for (auto _ : state) {
+        level.world.Step(1.f / 60.f);
+    }
+}
+
 // One frame destroying a tenth of `range` sleepers, each with a pending call and a waiting
 // routine, among `range` sleepers of the same kind; the count stays level between iterations.
 // Whole objects, or components alone (their objects stay and get a new one next time). The cost
@@ -146,6 +169,8 @@ void BM_PlainDestroyTenth(benchmark::State& state) {
 BENCHMARK(BM_IdleFrame)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_FrameWithPendingCalls)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FrameWithWaitingStarts)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_EmptyWorldFrame);
 BENCHMARK_TEMPLATE(BM_DestroyTenth, false)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK_TEMPLATE(BM_DestroyTenth, true)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_PlainDestroyTenth)->Arg(100)->Arg(1000)->Arg(10000);

@@ -124,6 +124,8 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledNotified = false;  // OnEnable ran without a matching OnDisable
+    bool _startQueued = false;      // in the world's list of starts to run
+    std::uint64_t _awakeOrder = 0;  // ranks the starts of one frame
     bool _destroyRequested = false;
 };
 

@@ -80,16 +80,40 @@ void World::RunCreationHooks(std::span<Component* const> components) {
             continue;
         }
         component->_awoken = true;
+        component->_awakeOrder = _nextAwakeOrder++;
         Ref<Component> alive(component);
         Guard(*component, "Awake", [&] { component->Awake(); });
         if (alive && component->IsActiveAndEnabled()) {
             NotifyEnabled(*component);
         }
-        _pendingStarts.push_back(alive);
     }
 }
 
+void World::QueueStart(Component& component) {
+    if (!component._awoken || component._started || component._startQueued || component._destroyRequested) {
+        return;
+    }
+    component._startQueued = true;
+    PendingStart entry{component._awakeOrder, Ref<Component>(&component)};
+    if (_runningStarts) {
+        // In place, as if it had waited there: behind the phase's position it starts next frame.
+        auto at = std::lower_bound(
+            _pendingStarts.begin(), _pendingStarts.end(), entry.awakeOrder,
+            [](const PendingStart& pending, std::uint64_t order) { return pending.awakeOrder < order; });
+        if (static_cast<std::size_t>(at - _pendingStarts.begin()) <= _startIndex) {
+            ++_startIndex;
+        }
+        _pendingStarts.insert(at, std::move(entry));
+        return;
+    }
+    if (!_pendingStarts.empty() && _pendingStarts.back().awakeOrder > entry.awakeOrder) {
+        _pendingStartsUnsorted = true;
+    }
+    _pendingStarts.push_back(std::move(entry));
+}
+
 void World::NotifyEnabled(Component& component) {
+    QueueStart(component);
     if (component._enabledNotified) {
         return;
     }
@@ -124,20 +148,36 @@ void World::RefreshFrameHooks(Component& component) {
 }
 
 void World::RunPendingStarts() {
-    // Walks by index: a Start may create components, which are appended and start in this phase.
-    for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
-        Component* component = _pendingStarts[i].Get();
+    if (_pendingStartsUnsorted) {
+        std::sort(_pendingStarts.begin(), _pendingStarts.end(),
+                  [](const PendingStart& a, const PendingStart& b) { return a.awakeOrder < b.awakeOrder; });
+        _pendingStartsUnsorted = false;
+    }
+    // Walks by index: a Start may create components, which are appended and start in this phase,
+    // or activate waiting ones, which QueueStart puts in place.
+    _runningStarts = true;
+    for (_startIndex = 0; _startIndex < _pendingStarts.size(); ++_startIndex) {
+        Component* component = _pendingStarts[_startIndex].component.Get();
         if (component == nullptr || component->_destroyRequested || component->_started ||
             !component->IsActiveAndEnabled()) {
-            continue;  // an inactive or disabled one stays queued until it is active and enabled
+            continue;
         }
         component->_started = true;
         RefreshFrameHooks(*component);
         Guard(*component, "Start", [&] { component->Start(); });
     }
-    std::erase_if(_pendingStarts, [](const Ref<Component>& entry) {
-        const Component* component = entry.Get();
-        return component == nullptr || component->_destroyRequested || component->_started;
+    _runningStarts = false;
+    // Those left behind are queued again when they become active and enabled.
+    std::erase_if(_pendingStarts, [](const PendingStart& entry) {
+        Component* component = entry.component.Get();
+        if (component == nullptr) {
+            return true;
+        }
+        if (component->_destroyRequested || component->_started || !component->IsActiveAndEnabled()) {
+            component->_startQueued = false;
+            return true;
+        }
+        return false;
     });
 }
 
@@ -309,7 +349,7 @@ void World::FlushDestroys() {
         }
     }
     SweepDestroyed();
-    std::erase_if(_pendingStarts, [](const Ref<Component>& entry) { return !entry; });
+    std::erase_if(_pendingStarts, [](const PendingStart& entry) { return !entry.component; });
 }
 
 void World::SendTriggerEnter(GameObject& object, Collider& other) {

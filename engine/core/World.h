@@ -141,6 +141,9 @@ private:
     void NotifyDisabled(Component& component);
     /// Puts the component in, or takes it out of, the lists of per-frame hooks it needs.
     void RefreshFrameHooks(Component& component);
+    /// Queues the start of an awoken, unstarted component that is active and enabled; one that
+    /// cannot start stays out, so waiting costs no frame anything.
+    void QueueStart(Component& component);
     void RunPendingStarts();
     void RunUpdates();
     void RunLateUpdates();
@@ -172,7 +175,17 @@ private:
     std::vector<std::unique_ptr<Component>> _destroyedComponents;
     FrameHookList _updates;      // started, active, enabled and overriding Update
     FrameHookList _lateUpdates;  // the same for LateUpdate
-    std::vector<Ref<Component>> _pendingStarts;
+    struct PendingStart {
+        std::uint64_t awakeOrder;
+        Ref<Component> component;
+    };
+    // Components that may start at the next start phase, by awake order (unsorted: additions
+    // since the last phase are behind). Disabling one leaves it until the phase drops it.
+    std::vector<PendingStart> _pendingStarts;
+    bool _pendingStartsUnsorted = false;
+    bool _runningStarts = false;
+    std::size_t _startIndex = 0;  // the entry being started, while running
+    std::uint64_t _nextAwakeOrder = 0;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<PostedWork> _posted;

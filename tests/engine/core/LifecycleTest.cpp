@@ -49,6 +49,47 @@ TEST_F(LifecycleTest, DisabledComponentWaitsForItsStart) {
     EXPECT_EQ(HookLines(world, "Start"), (Strings{"late.Start"}));
 }
 
+TEST_F(LifecycleTest, WaitingComponentsStartInAwakeOrderNotInTheOrderTheyWake) {
+    engine::GameObject& first = Recorded("first");
+    engine::GameObject& second = Recorded("second");
+    engine::GameObject& third = Recorded("third");
+    first.SetActive(false);
+    second.GetComponent<HookRecorder>()->SetEnabled(false);
+    third.SetActive(false);
+    Frames(2);
+    ASSERT_TRUE(HookLines(world, "Start").empty());
+
+    third.SetActive(true);
+    second.GetComponent<HookRecorder>()->SetEnabled(true);
+    first.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(HookLines(world, "Start"), (Strings{"first.Start", "second.Start", "third.Start"}));
+}
+
+TEST_F(LifecycleTest, AStartWakingWaitingComponentsStartsOnlyThoseAwokenAfterItThisFrame) {
+    // Activates its targets from its Start, in the middle of the start phase.
+    struct Waker : engine::Component {
+        void Start() override {
+            for (engine::GameObject* target : targets) {
+                target->SetActive(true);
+            }
+        }
+        std::vector<engine::GameObject*> targets;
+    };
+    engine::GameObject& early = Recorded("early");
+    early.SetActive(false);
+    Frames(1);
+    auto& waker = world.CreateGameObject("waker").AddComponent<Waker>();
+    engine::GameObject& late = Recorded("late");
+    late.SetActive(false);
+    waker.targets = {&late, &early};
+
+    Frames(1);
+    EXPECT_EQ(HookLines(world, "Start"), (Strings{"late.Start"})) << "the phase has passed the earlier one";
+    Frames(1);
+    EXPECT_EQ(HookLines(world, "Start"), (Strings{"late.Start", "early.Start"}));
+}
+
 TEST_F(LifecycleTest, DeactivationReachesEveryActiveDescendantOnce) {
     engine::GameObject& root = Recorded("root");
     engine::GameObject& child = Recorded("child", &root.GetTransform());
