@@ -34,6 +34,14 @@ struct SleeperWorld {
     engine::World world{types, 1};
 
     Sleeper& Add() { return world.CreateGameObject("sleeper").AddComponent<Sleeper>(); }
+
+    // Times whole frames once a first frame has started everything that can start.
+    void TimeFrames(benchmark::State& state) {
+        world.Step(1.f / 60.f);
+        for (auto _ : state) {
+            world.Step(1.f / 60.f);
+        }
+    }
 };
 
 // The yardstick of the waiting frames below: a frame of the same objects with nothing waiting.
@@ -42,10 +50,7 @@ void BM_IdleFrame(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         level.Add();
     }
-    level.world.Step(1.f / 60.f);
-    for (auto _ : state) {
-        level.world.Step(1.f / 60.f);
-    }
+    level.TimeFrames(state);
 }
 
 // A frame while every object has a named delayed call pending that is not due.
@@ -54,10 +59,7 @@ void BM_FrameWithPendingCalls(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         level.Add().Invoke("Wake", Never);
     }
-    level.world.Step(1.f / 60.f);
-    for (auto _ : state) {
-        level.world.Step(1.f / 60.f);
-    }
+    level.TimeFrames(state);
 }
 
 // A frame while every object has a routine waiting, half on scaled time and half on real time.
@@ -67,10 +69,7 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
         Sleeper& sleeper = level.Add();
         sleeper.StartCoroutine(sleeper.Sleep(i % 2 == 1));
     }
-    level.world.Step(1.f / 60.f);
-    for (auto _ : state) {
-        level.world.Step(1.f / 60.f);
-    }
+    level.TimeFrames(state);
 }
 
 // A frame while every object is inactive, half of them with their component disabled as well:
@@ -82,18 +81,12 @@ void BM_FrameWithWaitingStarts(benchmark::State& state) {
         sleeper.GetGameObject().SetActive(false);
         sleeper.SetEnabled(i % 2 == 0);
     }
-    level.world.Step(1.f / 60.f);
-    for (auto _ : state) {
-        level.world.Step(1.f / 60.f);
-    }
+    level.TimeFrames(state);
 }
 
 void BM_EmptyWorldFrame(benchmark::State& state) {
     SleeperWorld level;
-    level.world.Step(1.f / 60.f);
-    for (auto _ : state) {
-        level.world.Step(1.f / 60.f);
-    }
+    level.TimeFrames(state);
 }
 
 // One frame destroying a tenth of `range` sleepers, each with a pending call and a waiting
