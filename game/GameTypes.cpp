@@ -21,6 +21,8 @@
 #include "game/Infrastructure/SceneLoader.h"
 #include "game/Infrastructure/StandInParents.h"
 #include "game/Infrastructure/StandInScreen.h"
+#include "game/Interactable/Pickable.h"
+#include "game/Inventory/InventoryItem.h"
 #include "game/Localization/InteractableLocalization.h"
 #include "game/Messages/MessageData.h"
 #include "game/Messages/MessageShower.h"
@@ -32,6 +34,7 @@
 #include "game/Player/PlayerHeightController.h"
 #include "game/Player/UICanvasControllerInput.h"
 #include "game/Player/VisionDistanceController.h"
+#include "game/Spawners/PickableSpawner.h"
 
 namespace game {
 
@@ -39,6 +42,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // Data assets.
     registry.Register<InteractableLocalization>("InteractableLocalization");
     registry.Register<MessageData>("MessageData");
+    registry.Register<InventoryItem>("InventoryItem");
 
     // App shell and scene flow.
     registry.Register<Curtain>("Curtain");
@@ -80,6 +84,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<BotVision>("BotVision");
     registry.Register<BotAttack>("BotAttack");
     registry.Register<Bot>("Bot");
+
+    // World interaction, inventory and spawners.
+    registry.Register<Pickable>("Pickable");
+    registry.Register<PickableSpawner>("PickableSpawner");
 }
 
 }  // namespace game
