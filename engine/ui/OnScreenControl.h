@@ -10,12 +10,12 @@ namespace engine {
 class RectArea;
 class UiInputModule;
 
-/// Base of the on-screen touch controls (stick, button). A control needs a RectArea on its own
-/// object: a pointer (a touch, or the mouse's left button) that goes down inside that rectangle
-/// while the control holds no other pointer is captured by it, and drives it until that pointer
-/// lifts, wherever it moves. Pointers are routed by the world's UiInputModule; a control takes part
-/// while it is active and enabled. Disabling a held control (also deactivating or destroying its
-/// object) releases its pointer: the control reports the release as if the finger had lifted.
+/// Base of the pointer widgets (the on-screen stick and button, Button). A control needs a RectArea on its
+/// own object: a pointer (a touch, or the mouse's left button) that goes down inside that rectangle while the
+/// control holds no other pointer is captured by it, and drives it until that pointer lifts, wherever it
+/// moves. Pointers are routed by the world's UiInputModule; a control takes part while it is active and
+/// enabled. Disabling a held control (also deactivating or destroying its object) releases its pointer: the
+/// control reports the release as if the finger had lifted.
 class OnScreenControl : public Component {
 public:
     /// True while a pointer holds the control.
