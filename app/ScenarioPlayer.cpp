@@ -295,8 +295,8 @@ std::string ScenarioPlayer::RunPressCommand(const ScenarioCommand& command) {
     if (touch) {
         input.BeginTouch(PressTouchId, centre);
     } else {
-        // The cursor lock does not hold the pointer in place: the move lands, and adds to the delta.
-        input.MoveMouseTo(centre);
+        // Placed, not moved: the jump must not turn the boy's view.
+        input.WarpMouseTo(centre);
         input.PressMouseButton(engine::MouseButton::Left);
     }
     const bool pressed = StepFrame();

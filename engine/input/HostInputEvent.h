@@ -12,6 +12,7 @@ enum class HostInputEventKind : std::uint8_t {
     KeyUp,               // code: Key
     MouseMoveTo,         // vector: new position in pixels
     MouseMoveBy,         // vector: movement in pixels
+    MouseWarpTo,         // vector: new position in pixels, with no movement (the host placed it)
     MouseButtonDown,     // code: MouseButton
     MouseButtonUp,       // code: MouseButton
     MouseScroll,         // vector: scroll amount

@@ -69,6 +69,12 @@ void InputSystem::MoveMouseTo(glm::vec2 position) {
     }
 }
 
+void InputSystem::WarpMouseTo(glm::vec2 position) {
+    if (IsFinite(position, "WarpMouseTo")) {
+        Queue(HostInputEvent{HostInputEventKind::MouseWarpTo, 0, position});
+    }
+}
+
 void InputSystem::MoveMouseBy(glm::vec2 movement) {
     if (IsFinite(movement, "MoveMouseBy")) {
         Queue(HostInputEvent{HostInputEventKind::MouseMoveBy, 0, movement});
@@ -223,6 +229,7 @@ InputDevice& InputSystem::DeviceFor(HostInputEventKind kind) const {
             return *_keyboard;
         case HostInputEventKind::MouseMoveTo:
         case HostInputEventKind::MouseMoveBy:
+        case HostInputEventKind::MouseWarpTo:
         case HostInputEventKind::MouseButtonDown:
         case HostInputEventKind::MouseButtonUp:
         case HostInputEventKind::MouseScroll:

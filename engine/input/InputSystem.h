@@ -71,6 +71,9 @@ public:
     void ReleaseKey(Key key);
     /// Moves the pointer to `position`; the movement adds to this update's delta.
     void MoveMouseTo(glm::vec2 position);
+    /// Places the pointer at `position` without a movement (a host warping the cursor): the
+    /// delta, and what reads it (looking round), is unchanged.
+    void WarpMouseTo(glm::vec2 position);
     /// Moves the pointer by `movement` pixels (y up).
     void MoveMouseBy(glm::vec2 movement);
     void PressMouseButton(MouseButton button);

@@ -67,6 +67,9 @@ bool Mouse::Apply(const HostInputEvent& event, const InputPass& pass, DebugLog& 
             WritePosition(event.vector, movement, pass);
             return movement != glm::vec2(0.f);
         }
+        case HostInputEventKind::MouseWarpTo:
+            WritePosition(event.vector, glm::vec2(0.f), pass);
+            return false;
         case HostInputEventKind::MouseMoveBy:
             WritePosition(FiniteSum(Position(), event.vector), event.vector, pass);
             return event.vector != glm::vec2(0.f);

@@ -136,6 +136,21 @@ TEST_F(InputActionTest, SteadyMouseMovementPerformsEveryFrame) {
                                                     "Look performed", "Look canceled"}));
 }
 
+TEST_F(InputActionTest, AWarpedPointerMovesWithoutADelta) {
+    engine::InputAction& action =
+        Make(json::array({Action("Look", "Value", "Vector2")}), json::array({Bind("Look", "<Mouse>/delta")}));
+    NotificationLog log;
+    log.Watch(action);
+    input.WarpMouseTo({640.f, 360.f});
+    Step();
+    EXPECT_EQ(input.GetMouse().Position(), glm::vec2(640.f, 360.f));
+    EXPECT_EQ(input.GetMouse().Delta(), glm::vec2(0.f));
+    EXPECT_TRUE(log.Take().empty());
+    input.MoveMouseTo({650.f, 360.f});  // a real move from there counts from the warped place
+    Step();
+    EXPECT_EQ(input.GetMouse().Delta(), glm::vec2(10.f, 0.f));
+}
+
 TEST_F(InputActionTest, InitialStateCheckReportsWhatIsHeldWhenEnabled) {
     for (const bool check : {true, false}) {
         input.PressKey(Key::W);
