@@ -35,6 +35,12 @@
 #include "game/Player/UICanvasControllerInput.h"
 #include "game/Player/VisionDistanceController.h"
 #include "game/Spawners/PickableSpawner.h"
+#include "game/TaskChain/MultyItemTask.h"
+#include "game/TaskChain/PickableTask.h"
+#include "game/TaskChain/Prompts.h"
+#include "game/TaskChain/SimpleInteractTask.h"
+#include "game/TaskChain/TaskData.h"
+#include "game/TaskChain/TaskItem.h"
 
 namespace game {
 
@@ -88,6 +94,14 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // World interaction, inventory and spawners.
     registry.Register<Pickable>("Pickable");
     registry.Register<PickableSpawner>("PickableSpawner");
+
+    // Tasks and hints.
+    registry.Register<TaskData>("TaskData");
+    registry.Register<TaskItem>("TaskItem");
+    registry.Register<PickableTask>("PickableTask");
+    registry.Register<SimpleInteractTask>("SimpleInteractTask");
+    registry.Register<MultyItemTask>("MultyItemTask");
+    registry.Register<Prompts>("Prompts");
 }
 
 }  // namespace game
