@@ -37,6 +37,7 @@
 #include "game/Spawners/PickableSpawner.h"
 #include "game/TaskChain/MultyItemTask.h"
 #include "game/TaskChain/PickableTask.h"
+#include "game/TaskChain/PromptView.h"
 #include "game/TaskChain/Prompts.h"
 #include "game/TaskChain/SimpleInteractTask.h"
 #include "game/TaskChain/TaskData.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<SimpleInteractTask>("SimpleInteractTask");
     registry.Register<MultyItemTask>("MultyItemTask");
     registry.Register<Prompts>("Prompts");
+    registry.Register<PromptView>("PromptView");
 }
 
 }  // namespace game
