@@ -39,10 +39,13 @@ void PromptView::Construct(Prompts& prompts) {
     });
 }
 
+void PromptView::Awake() {
+    _input = GetWorld().FindModule<engine::InputSystem>();
+}
+
 void PromptView::Update() {
     // A plain key query, not the control map: the key works on every platform and while paused.
-    const auto* input = GetWorld().FindModule<engine::InputSystem>();
-    if (input != nullptr && input->GetKeyDown(engine::Key::I) && _promptButton &&
+    if (_input != nullptr && _input->GetKeyDown(engine::Key::I) && _promptButton &&
         _promptButton->GetGameObject().ActiveSelf()) {
         ShowPrompt();
     }

@@ -5,6 +5,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 
+namespace engine {
+class InputSystem;
+}
+
 namespace game {
 
 class Prompts;
@@ -26,6 +30,7 @@ public:
     void OnRewarded();
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
@@ -37,6 +42,7 @@ private:
 
     engine::Ref<engine::Button> _promptButton;
     engine::Ref<Prompts> _prompts;
+    const engine::InputSystem* _input = nullptr;
 };
 
 }  // namespace game

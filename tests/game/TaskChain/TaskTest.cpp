@@ -161,10 +161,14 @@ TEST_F(TaskTest, SimpleInteractTaskSaysItsStartLinesBeforeShowingItsLine) {
     EXPECT_EQ(IndexOf("\"Wave\" started", mark), mark) << "the base body first";
 }
 
-TEST_F(TaskTest, AContinueWhileATaskRunsChangesNothing) {
+TEST_F(TaskTest, AContinueWhileATaskRunsChangesNothingEvenWithoutATaskLine) {
     Start(*findKey);
     const std::size_t mark = Mark();
     Continue(2);
+    shower->ClearTask();  // a running task whose line reads empty is still running
+    Continue(2);
+    shower->ShowTask(engine::Ref<game::InteractableLocalization>(
+        Asset<game::InteractableLocalization>("data/tasks.json#find_key_text")));
     EXPECT_TRUE(findKey->IsActive());
     EXPECT_FALSE(shower->IsEmpty());
     Seconds(1.f);
