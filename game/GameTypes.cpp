@@ -35,6 +35,13 @@
 #include "game/Player/UICanvasControllerInput.h"
 #include "game/Player/VisionDistanceController.h"
 #include "game/Spawners/PickableSpawner.h"
+#include "game/TaskChain/MultyItemTask.h"
+#include "game/TaskChain/PickableTask.h"
+#include "game/TaskChain/PromptView.h"
+#include "game/TaskChain/Prompts.h"
+#include "game/TaskChain/SimpleInteractTask.h"
+#include "game/TaskChain/TaskData.h"
+#include "game/TaskChain/TaskItem.h"
 
 namespace game {
 
@@ -88,6 +95,15 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // World interaction, inventory and spawners.
     registry.Register<Pickable>("Pickable");
     registry.Register<PickableSpawner>("PickableSpawner");
+
+    // Tasks and hints.
+    registry.Register<TaskData>("TaskData");
+    registry.Register<TaskItem>("TaskItem");
+    registry.Register<PickableTask>("PickableTask");
+    registry.Register<SimpleInteractTask>("SimpleInteractTask");
+    registry.Register<MultyItemTask>("MultyItemTask");
+    registry.Register<Prompts>("Prompts");
+    registry.Register<PromptView>("PromptView");
 }
 
 }  // namespace game

@@ -51,6 +51,7 @@ void Player::Die() {
         if (Entry::Instance) {
             Entry::Instance->Cursor().Unlock();
         }
+        _hasDied = true;
         world.GetTrace().Emit("player", "died");
         OnDie.Invoke();
     } else {

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] game::PlayerHeightController& HeightController() const { return *_heightController; }
     [[nodiscard]] game::MessageShower& MessageShower() const { return *_messageShower; }
     [[nodiscard]] int Health() const { return _health; }
+    /// True once the last life is lost (OnDie raised): the level can no longer be won.
+    [[nodiscard]] bool HasDied() const { return _hasDied; }
     void SetHealth(int health) { _health = health; }
 
     engine::WiredEvent<> OnDie;
@@ -55,6 +57,7 @@ private:
     engine::Ref<engine::GameObject> _mobileInputPanel;
     engine::Ref<game::PlayerHeightController> _heightController;
     int _health = 3;
+    bool _hasDied = false;
     glm::quat _startRotation{0.f, 0.f, 0.f, 0.f};
     glm::vec3 _startPosition{0.f};
 };

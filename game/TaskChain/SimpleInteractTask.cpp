@@ -1,0 +1,32 @@
+#include "game/TaskChain/SimpleInteractTask.h"
+
+namespace game {
+
+void SimpleInteractTask::Reflect(engine::TypeBuilder<SimpleInteractTask>& type) {
+    ReflectBase(type);
+    type.Field("OnInteract", &SimpleInteractTask::OnInteract);
+}
+
+void SimpleInteractTask::Awake() {
+    Task::Awake();
+    CheckParentCall();
+}
+
+void SimpleInteractTask::Construct(Inventory& inventory, Player& player, BotClient& botClient) {
+    Task::Construct(inventory, player, botClient);
+    SayStartLines();
+    ShowTaskLine();
+}
+
+void SimpleInteractTask::Interact() {
+    if (!IsConstructed("used")) {
+        return;
+    }
+    SayUseLines();
+    ClearTaskLine();
+    CheckNext();
+    Deactivate();
+    OnInteract.Invoke();
+}
+
+}  // namespace game

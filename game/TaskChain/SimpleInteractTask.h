@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/events/WiredEvent.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "game/TaskChain/Task.h"
+
+namespace game {
+
+/// Done by any use.
+class SimpleInteractTask : public Task {
+public:
+    static void Reflect(engine::TypeBuilder<SimpleInteractTask>& type);
+
+    void Construct(Inventory& inventory, Player& player, BotClient& botClient) override;
+    void Interact() override;
+
+    engine::WiredEvent<> OnInteract;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/TaskChain/TaskItem.h"
+
+#include "game/Inventory/Inventory.h"
+#include "game/Messages/MessageShower.h"
+
+namespace game {
+
+void TaskItem::Reflect(engine::TypeBuilder<TaskItem>& type) {
+    ReflectBase(type);
+    type.Field("onStart", &TaskItem::onStart)
+        .Field("onUse", &TaskItem::onUse)
+        .Field("onNotFound", &TaskItem::onNotFound);
+}
+
+void TaskItem::Awake() {
+    Task::Awake();
+    CheckParentCall();
+    if (!_taskData) {
+        Error("_taskData is not set; the task has no item to take");
+    } else {
+        if (!_taskData->_requiredItem) {
+            Error("its task data " + _taskData->ContentPath() + " has no _requiredItem");
+        }
+        if (!_taskData->_notFoundMessage) {
+            Error("its task data " + _taskData->ContentPath() + " has no _notFoundMessage");
+        }
+    }
+}
+
+void TaskItem::Construct(Inventory& inventory, Player& player, BotClient& botClient) {
+    Task::Construct(inventory, player, botClient);
+    ShowTaskLine();
+    SayStartLines();
+    onStart.Invoke();
+}
+
+void TaskItem::Interact() {
+    if (!IsActive()) {
+        return;
+    }
+    if (!_taskData || !_taskData->_requiredItem) {
+        Error("used without a required item in its task data; nothing happens");
+        return;
+    }
+    const InventoryItem& item = *_taskData->_requiredItem;
+    if (_inventory->HasItem(item._id)) {
+        _inventory->UseItem(item);
+        ClearTaskLine();
+        SayUseLines();
+        onUse.Invoke();
+        CheckNext();
+        Deactivate();
+        return;
+    }
+    if (_taskData->_notFoundMessage) {
+        _messageShower->ShowMessage(*_taskData->_notFoundMessage);
+    } else {
+        Error("used without its item and without a _notFoundMessage to say");
+    }
+    onNotFound.Invoke();
+}
+
+}  // namespace game
