@@ -21,6 +21,10 @@
 #include "game/Infrastructure/SceneLoader.h"
 #include "game/Infrastructure/StandInParents.h"
 #include "game/Infrastructure/StandInScreen.h"
+#include "game/Interactable/InteractionRay.h"
+#include "game/Interactable/InteractionView.h"
+#include "game/Interactable/ItemSearcher.h"
+#include "game/Interactable/ItemsRemover.h"
 #include "game/Interactable/Pickable.h"
 #include "game/Inventory/InventoryItem.h"
 #include "game/Localization/InteractableLocalization.h"
@@ -88,6 +92,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // World interaction, inventory and spawners.
     registry.Register<Pickable>("Pickable");
     registry.Register<PickableSpawner>("PickableSpawner");
+
+    // The interaction ray, search spots, the item remover and the item bar.
+    registry.Register<InteractionRay>("InteractionRay");
+    registry.Register<InteractionView>("InteractionView");
+    registry.Register<ItemSearcher>("ItemSearcher");
+    registry.Register<ItemsRemover>("ItemsRemover");
 }
 
 }  // namespace game
