@@ -7,6 +7,8 @@
 #include "app/Application.h"
 #include "engine/ads/AdService.h"
 #include "engine/content/ContentManager.h"
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
@@ -15,6 +17,7 @@
 #include "engine/reflect/MethodInfo.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/RectArea.h"
 #include "game/Player/FirstPersonController.h"
 
 namespace app {
@@ -246,6 +249,68 @@ std::string ScenarioPlayer::RunCallCommand(const ScenarioCommand& command) {
     return {};
 }
 
+std::string ScenarioPlayer::RunPressCommand(const ScenarioCommand& command) {
+    engine::World& world = _application.World();
+    const std::string& name = command.words[0];
+    const int index = command.Index();
+    // The objects in the order they were made: file order for a loaded scene.
+    engine::GameObject* object = nullptr;
+    int found = 0;
+    for (const auto& candidate : world.Objects()) {
+        if (candidate->Name() == name && candidate->ActiveInHierarchy() && found++ == index) {
+            object = candidate.get();
+            break;
+        }
+    }
+    if (object == nullptr) {
+        return found == 0
+                   ? "no active object named '" + name + "' in the world"
+                   : "index " + std::to_string(index) + " asks for active object '" + name + "' number " +
+                         std::to_string(index + 1) + ", but there are " + std::to_string(found);
+    }
+    const engine::RectArea* area = object->GetComponent<engine::RectArea>();
+    if (area == nullptr) {
+        return "object '" + name + "' has no RectArea, so it has no place on the screen";
+    }
+    const engine::UiRect rect = area->Rect();
+    const glm::vec2 centre =
+        area->ScreenPosition() + glm::vec2(rect.xMin + 0.5f * rect.width, rect.yMin + 0.5f * rect.height);
+    char where[96];
+    std::snprintf(where, sizeof where, "(%.1f, %.1f)", static_cast<double>(centre.x),
+                  static_cast<double>(centre.y));
+    if (!area->ContainsScreenPoint(centre)) {
+        return "the rectangle of '" + name + "' holds no point (its size is " + std::to_string(rect.width) +
+               " x " + std::to_string(rect.height) + " pixels)";
+    }
+    const engine::Screen* screen = world.FindModule<engine::Screen>();
+    const glm::vec2 size = screen != nullptr ? screen->Size() : glm::vec2(0.f);
+    if (!(centre.x >= 0.f && centre.x < size.x && centre.y >= 0.f && centre.y < size.y)) {
+        return "the centre of '" + name + "' " + where + " is off the screen (" +
+               std::to_string(static_cast<int>(size.x)) + " x " + std::to_string(static_cast<int>(size.y)) +
+               " pixels)";
+    }
+    const engine::Device* device = world.FindModule<engine::Device>();
+    const bool touch = device != nullptr && device->IsMobilePlatform();
+    engine::InputSystem& input = _application.Input();
+    if (touch) {
+        input.BeginTouch(PressTouchId, centre);
+    } else {
+        // The cursor lock does not hold the pointer in place: the move lands, and adds to the delta.
+        input.MoveMouseTo(centre);
+        input.PressMouseButton(engine::MouseButton::Left);
+    }
+    const bool pressed = StepFrame();
+    if (touch) {
+        input.EndTouch(PressTouchId);
+    } else {
+        input.ReleaseMouseButton(engine::MouseButton::Left);
+    }
+    if (!pressed || !StepFrame()) {
+        return "the run was stopped by --seconds before the release";
+    }
+    return {};
+}
+
 std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
     std::vector<std::string> failures;
     const auto& lines = _application.World().GetTrace().Lines();
@@ -316,6 +381,11 @@ std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
                 break;
             case ScenarioCommandKind::Call:
                 if (std::string failure = RunCallCommand(command); !failure.empty()) {
+                    failures.push_back(Where(script, command) + failure);
+                }
+                break;
+            case ScenarioCommandKind::Press:
+                if (std::string failure = RunPressCommand(command); !failure.empty()) {
                     failures.push_back(Where(script, command) + failure);
                 }
                 break;

@@ -14,6 +14,9 @@ class Application;
 /// time. Expectations read the application's trace.
 class ScenarioPlayer {
 public:
+    /// The finger of `press` on a phone run: the largest id, which scripts are unlikely to use.
+    static constexpr int PressTouchId = 2147483647;
+
     ScenarioPlayer(Application& application, float frameSeconds, std::optional<double> stopAfterSeconds)
         : _application(application), _frameSeconds(frameSeconds), _stopAfter(stopAfterSeconds) {}
 
@@ -35,6 +38,10 @@ private:
     [[nodiscard]] std::string RunAdsCommand(const ScenarioCommand& command);
     /// Calls a registered method on a named object, as level data does; returns a failure or "".
     [[nodiscard]] std::string RunCallCommand(const ScenarioCommand& command);
+    /// Presses and releases a named widget at its centre through the pointer a player of this
+    /// device has (the mouse's left button, or a touch with PressTouchId); steps two frames, so the
+    /// release has been routed when it returns. Returns a failure or "".
+    [[nodiscard]] std::string RunPressCommand(const ScenarioCommand& command);
     [[nodiscard]] std::string Where(const ScenarioScript& script, const ScenarioCommand& command) const;
 
     Application& _application;

@@ -34,6 +34,7 @@ constexpr std::array<Argument, 3> TouchIdThenTwoNumbers{Argument::TouchId, Argum
                                                         Argument::Number};
 constexpr std::array<Argument, 1> TouchIdOnly{Argument::TouchId};
 constexpr std::array<Argument, 3> ObjectMethodConstant{Argument::Name, Argument::Name, Argument::Constant};
+constexpr std::array<Argument, 2> NameThenIndex{Argument::Name, Argument::Index};
 
 // Adding a command: a kind, a row here and, for a new argument kind, a case in ParseArgument.
 constexpr std::array CommandTable{
@@ -71,6 +72,7 @@ constexpr std::array CommandTable{
     ScenarioCommandSyntax{"focus", SwitchOnly, ScenarioCommandKind::Focus, "focus on|off"},
     ScenarioCommandSyntax{"call", ObjectMethodConstant, ScenarioCommandKind::Call,
                           "call OBJECT Component.Method [ARGUMENT]"},
+    ScenarioCommandSyntax{"press", NameThenIndex, ScenarioCommandKind::Press, "press NAME [INDEX]"},
 };
 
 constexpr char CommentStart = '#';
@@ -232,15 +234,20 @@ std::string ParseArgument(Argument argument, const ScenarioCommandSyntax& syntax
             command.numbers.push_back(number);
             return {};
         }
-        case Argument::TouchId: {
+        case Argument::TouchId:
+        case Argument::Index: {
+            if (argument == Argument::Index && cursor.AtEnd()) {
+                command.numbers.push_back(0);  // the first of that name
+                return {};
+            }
             const std::string_view word = cursor.AtEnd() ? std::string_view() : cursor.TakeWord();
             int touchId = 0;
             const char* end = word.data() + word.size();
             auto [stop, error] = std::from_chars(word.data(), end, touchId);
             if (word.empty() || error != std::errc() || stop != end || touchId < 0) {
-                return name + " expects a touch id, a whole number from 0 to " +
-                       std::to_string(std::numeric_limits<int>::max()) + ", got " +
-                       (word.empty() ? std::string("nothing") : Quoted(word)) + expectedForm;
+                return name + (argument == Argument::Index ? " expects an index" : " expects a touch id") +
+                       ", a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()) +
+                       ", got " + (word.empty() ? std::string("nothing") : Quoted(word)) + expectedForm;
             }
             command.numbers.push_back(touchId);
             return {};

@@ -42,6 +42,7 @@ enum class ScenarioCommandKind {
     Focus,          // the app gains (`flag`) or loses the focus
     Call,           // call method `words[1]` ("Component.Method") on the object named `words[0]`, with
                     // the constant `words[2]` when given (a string when `flag`, the constant was quoted)
+    Press,          // press and release the widget of active object `words[0]` number `numbers[0]`
 };
 
 /// The kinds of argument a command's pattern is made of, parsed in order.
@@ -60,6 +61,8 @@ enum class ScenarioArgumentKind {
                     // second name of a command must read Component.Method
     Constant,       // an optional constant: one word, or a double-quoted string (then `flag` is set),
                     // appended to `words` if given
+    Index,          // an optional 0-based index, a whole number from 0 to the largest int (default 0),
+                    // appended to `numbers`
 };
 
 /// One parsed command. Fields that the kind does not use keep their defaults.
@@ -74,6 +77,8 @@ struct ScenarioCommand {
 
     /// The finger of a touch command, `numbers[0]`, which the parser checked to be an int.
     [[nodiscard]] int TouchId() const;
+    /// The index of a press, `numbers[0]`, which the parser checked to be an int of 0 or more.
+    [[nodiscard]] int Index() const { return TouchId(); }
     /// (`numbers[first]`, `numbers[first + 1]`), which the parser checked to fit a float.
     [[nodiscard]] glm::vec2 Point(std::size_t first) const;
 

@@ -78,6 +78,13 @@ void CheckCommand(const app::ScenarioCommand& command) {
             }
             break;
         }
+        case Kind::Press:
+            // The player reads words[0] and numbers[0] as the index.
+            if (command.words.size() != 1 || command.words[0].empty() || command.numbers.size() != 1 ||
+                command.Index() < 0 || command.numbers[0] != command.Index()) {
+                Fail(command, "a press without one name and one index that is an int from 0");
+            }
+            break;
         default:
             break;
     }

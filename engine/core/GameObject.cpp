@@ -16,6 +16,9 @@ void GameObject::SetActive(bool active) {
     }
     _activeSelf = active;
     RefreshActiveInHierarchy();
+    if (Transform* parent = _transform.Parent()) {
+        parent->TellChildrenChanged();  // a layout skips the inactive children
+    }
 }
 
 void GameObject::RefreshActiveInHierarchy() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -177,6 +178,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (_parent != nullptr) {
         _parent->_children.push_back(this);
     }
+    Transform* const newParent = _parent;
     if (keepWorldPose) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -189,6 +191,9 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     }
     Changed(true);
     _gameObject.RefreshActiveInHierarchy();  // under an inactive parent it is inactive, and back
+    if (newParent != nullptr && newParent->IsAlive()) {
+        newParent->TellChildrenChanged();
+    }
     return true;
 }
 
@@ -229,11 +234,18 @@ void Transform::TellWatchers(bool reparented) {
     }
 }
 
+void Transform::TellChildrenChanged() {
+    for (TransformWatcher* watcher : _watchers) {
+        watcher->OnChildrenChanged(*this);
+    }
+}
+
 void Transform::DetachFromParent() {
     if (_parent != nullptr) {
-        auto& siblings = _parent->_children;
+        Transform* const oldParent = std::exchange(_parent, nullptr);
+        auto& siblings = oldParent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        _parent = nullptr;
+        oldParent->TellChildrenChanged();
     }
 }
 

@@ -75,6 +75,8 @@ public:
 
     // Watchers. Each setter above (and SetParent) tells the watchers of this transform and of every
     // transform below it, so a setter costs O(transforms below); what nobody moves costs nothing.
+    // A change of a transform's children (attach, detach, a child's SetActive) tells its own
+    // watchers only (TransformWatcher::OnChildrenChanged).
     /// Starts telling `watcher` of changes; adding one twice tells it twice. It must be removed
     /// before it goes away, or this transform goes away first.
     void AddWatcher(TransformWatcher& watcher) { _watchers.push_back(&watcher); }
@@ -91,6 +93,8 @@ private:
     void Changed(bool reparented = false);
     /// Tells the watchers of this transform only (the object's layer is not inherited).
     void TellWatchers(bool reparented);
+    /// Tells the watchers of this transform that its children changed.
+    void TellChildrenChanged();
     // Store a local value when it is finite; otherwise log that `call` was refused and keep the old.
     void StorePosition(glm::vec3 position, const char* call);
     void StoreRotation(glm::quat rotation, const char* call);

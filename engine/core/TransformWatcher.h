@@ -12,6 +12,10 @@ class TransformWatcher {
 public:
     /// `reparented`: the transform or an ancestor got a new parent.
     virtual void OnTransformChanged(Transform& transform, bool reparented) = 0;
+    /// The watched transform's own children changed: one was attached or detached (re-parented,
+    /// or destroyed at the end of the frame), or a child's own active flag was set. Called after
+    /// the list of children (or the flag) changed; the same rules as above. Layouts use it.
+    virtual void OnChildrenChanged(Transform& /*parent*/) {}
 
 protected:
     TransformWatcher() = default;

@@ -64,12 +64,14 @@ void OnScreenControl::Drag(glm::vec2 screen) {
     }
 }
 
-void OnScreenControl::EndHold() {
+void OnScreenControl::EndHold(std::optional<glm::vec2> liftAt) {
     if (!_held) {
         return;
     }
     _held = false;
+    _liftPosition = liftAt;
     GetWorld().Guard(*this, "OnPointerUp", [&] { OnPointerUp(); });
+    _liftPosition.reset();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/core/Component.h"
 
@@ -9,12 +10,12 @@ namespace engine {
 class RectArea;
 class UiInputModule;
 
-/// Base of the on-screen touch controls (stick, button). A control needs a RectArea on its own
-/// object: a pointer (a touch, or the mouse's left button) that goes down inside that rectangle
-/// while the control holds no other pointer is captured by it, and drives it until that pointer
-/// lifts, wherever it moves. Pointers are routed by the world's UiInputModule; a control takes part
-/// while it is active and enabled. Disabling a held control (also deactivating or destroying its
-/// object) releases its pointer: the control reports the release as if the finger had lifted.
+/// Base of the pointer widgets (the on-screen stick and button, Button). A control needs a RectArea on its
+/// own object: a pointer (a touch, or the mouse's left button) that goes down inside that rectangle while the
+/// control holds no other pointer is captured by it, and drives it until that pointer lifts, wherever it
+/// moves. Pointers are routed by the world's UiInputModule; a control takes part while it is active and
+/// enabled. Disabling a held control (also deactivating or destroying its object) releases its pointer: the
+/// control reports the release as if the finger had lifted.
 class OnScreenControl : public Component {
 public:
     /// True while a pointer holds the control.
@@ -33,6 +34,9 @@ protected:
     virtual void OnPointerDrag(glm::vec2 screen) = 0;
     /// The holding pointer lifted (or the control was disabled while held).
     virtual void OnPointerUp() = 0;
+    /// Inside OnPointerUp: where the holding pointer lifted, in screen pixels; none when the hold
+    /// ended otherwise (the control disabled, deactivated or destroyed, or a lift nobody saw).
+    [[nodiscard]] const std::optional<glm::vec2>& LiftPosition() const { return _liftPosition; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -46,10 +50,12 @@ private:
     [[nodiscard]] bool Accepts(glm::vec2 screen) const;
     void BeginHold(glm::vec2 screen);
     void Drag(glm::vec2 screen);
-    void EndHold();
+    /// `liftAt`: where the pointer lifted; none for a hold ended by anything else.
+    void EndHold(std::optional<glm::vec2> liftAt = std::nullopt);
 
     UiInputModule* _module = nullptr;  // where this control is registered while enabled
     bool _held = false;
+    std::optional<glm::vec2> _liftPosition;  // set only while OnPointerUp runs
     mutable bool _missingAreaReported = false;
     bool _missingModuleReported = false;
 };

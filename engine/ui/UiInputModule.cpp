@@ -84,7 +84,7 @@ void UiInputModule::RouteTouches() {
         Drag(slot, touch.position);
         if (touch.phase == TouchPhase::Ended) {
             pointer.tracked = false;
-            Release(slot);
+            Release(slot, touch.position);
         }
     }
 }
@@ -97,7 +97,7 @@ void UiInputModule::RouteMouse() {
     // Both edges in one update: held now means it came up, then went down again; otherwise the
     // press came first. A hold that began on no control stays ignored until it lifts.
     if (wentUp && held) {
-        Release(MousePointer);
+        Release(MousePointer, mouse.Position());
     }
     if (wentDown) {
         Press(MousePointer, mouse.Position());
@@ -105,7 +105,7 @@ void UiInputModule::RouteMouse() {
     if (held) {
         Drag(MousePointer, mouse.Position());
     } else if (wentUp || wentDown) {
-        Release(MousePointer);
+        Release(MousePointer, mouse.Position());
     }
 }
 
@@ -128,10 +128,10 @@ void UiInputModule::Drag(int pointer, glm::vec2 screen) {
     }
 }
 
-void UiInputModule::Release(int pointer) {
+void UiInputModule::Release(int pointer, std::optional<glm::vec2> liftAt) {
     OnScreenControl* holder = std::exchange(_pointers[static_cast<std::size_t>(pointer)].holder, nullptr);
     if (holder != nullptr) {
-        holder->EndHold();
+        holder->EndHold(liftAt);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/WorldModule.h"
@@ -14,14 +15,15 @@ class InputSystem;
 class OnScreenControl;
 class World;
 
-/// Routes pointers to the on-screen controls (OnScreenStick, OnScreenButton).
+/// Routes pointers to the pointer widgets (OnScreenStick, OnScreenButton, Button).
 ///
 /// Pointers are the touch screen's touches and the mouse's left button (one more pointer, so the
 /// controls also work with a mouse on desktop). Each input phase, after the InputSystem's:
 ///   1. touches, in slot order: a touch seen for the first time is a press at its start position;
-///      while it is down its holder follows its position; when it ends its holder is released;
-///   2. the mouse: a left-button release ends its hold; a press at the pointer's position; while
-///      the button is held its holder follows the pointer.
+///      while it is down its holder follows its position; when it ends its holder is released
+///      there;
+///   2. the mouse: a left-button release ends its hold at the pointer's position; a press at the
+///      pointer's position; while the button is held its holder follows the pointer.
 /// A press goes to the first control, in the order the controls were enabled, that is active and
 /// enabled, holds no other pointer and whose rectangle holds the press position (RectArea's
 /// half-open test). That control holds the pointer until it lifts; a press that lands on no
@@ -59,7 +61,8 @@ private:
     void RouteMouse();
     void Press(int pointer, glm::vec2 screen);
     void Drag(int pointer, glm::vec2 screen);
-    void Release(int pointer);
+    /// `liftAt`: where the pointer lifted; none when its hold ends without a lift seen there.
+    void Release(int pointer, std::optional<glm::vec2> liftAt = std::nullopt);
 
     const InputSystem& _input;
     std::array<Pointer, PointerCount> _pointers{};

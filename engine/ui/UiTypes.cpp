@@ -1,12 +1,14 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/PanelAlpha.h"
 #include "engine/ui/RectArea.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/TextLabel.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Register<RectArea>("RectArea");
     types.Register<OnScreenStick>("OnScreenStick");
     types.Register<OnScreenButton>("OnScreenButton");
+    types.Register<Button>("Button");
+    types.Register<RowLayout>("RowLayout");
 }
 
 }  // namespace engine

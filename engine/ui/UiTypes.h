@@ -11,31 +11,34 @@
 //                   in pixels) and the half-open hit test.
 //   OnScreenStick   a touch joystick on a RectArea ("movementRange", "valueChanged" with a vec2).
 //   OnScreenButton  a touch button on a RectArea ("pressedChanged" with a bool).
-//   UiInputModule   the world module that routes touches and the mouse's left button to the two
-//                   on-screen controls; add it after the InputSystem.
+//   Button          a clickable widget on a RectArea ("interactable", "onClick"): a pointer that
+//                   goes down and lifts inside it clicks; each click is traced on channel "ui".
+//   RowLayout       places its children's RectAreas side by side ("spacing"), again whenever a
+//                   child is attached, detached or (de)activated; nothing per frame.
+//   UiInputModule   the world module that routes touches and the mouse's left button to the
+//                   pointer widgets (the on-screen controls, Button); add it after the InputSystem.
 //
 // Rules:
 //   - A panel is shown or hidden by activating its object (GameObject::SetActive); the ui module
 //     does not trace that, because only the game knows what a panel means (a curtain, a pause
 //     screen). The game traces its screens.
-//   - Traced outputs are the ones a player would notice: a text or picture that changes. Values
-//     content loads with are the start state and are not traced. The on-screen controls trace
-//     nothing: what they drive (the boy walking, crouching) is what the player sees.
+//   - Traced outputs are the ones a player would notice: a text or picture that changes, a click.
+//     Values content loads with are the start state and are not traced. The on-screen controls
+//     trace nothing: what they drive (the boy walking, crouching) is what the player sees.
 //   - Widgets keep plain state and report user actions through editor-wired events
 //     (engine/events/WiredEvent.h), so content can wire them to game methods.
 //   - Screen positions are pixels from the bottom-left corner, y up (engine/device/Screen.h);
 //     widgets live on a screen-space layer where one world unit is one pixel.
 //
-// Still to come, each as its own component beside these: buttons (click event), sliders (min,
-// max, value, change event), toggles (state, change event), dropdowns (options, selected index,
-// change event) and a row layout.
+// Still to come, each as its own component beside these: sliders (min, max, value, change event),
+// toggles (state, change event) and dropdowns (options, selected index, change event).
 
 namespace engine {
 
 class TypeRegistry;
 
 /// Registers the ui module's content types: "TextLabel", "PanelAlpha", "Image", "RectArea",
-/// "OnScreenStick" and "OnScreenButton".
+/// "OnScreenStick", "OnScreenButton", "Button" and "RowLayout".
 void RegisterUiTypes(TypeRegistry& types);
 
 }  // namespace engine

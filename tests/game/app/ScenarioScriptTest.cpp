@@ -92,6 +92,9 @@ TEST(ScenarioScriptTest, ParsesDeviceCommandsWithTheirNamesAndNumbers) {
         {"gamepad-stick left -1 1", Kind::GamepadStick, {"left"}, {-1, 1}},
         {"mouse-move 1e30 -1e30", Kind::MouseMove, {}, {1e30, -1e30}},
         {"pose", Kind::Pose, {}, {}},
+        {"press HintButton", Kind::Press, {"HintButton"}, {0}},
+        {"press Cell 4 # the fifth", Kind::Press, {"Cell"}, {4}},
+        {"press \"Item Cell\" 2147483647", Kind::Press, {"Item Cell"}, {2147483647}},
     };
     for (const DeviceLine& testCase : cases) {
         SCOPED_TRACE(testCase.line);
@@ -223,6 +226,11 @@ TEST(ScenarioScriptTest, ReportsBadLinesWithWhatIsExpected) {
         {"call Mom A.B.C", {"'call' expects Component.Method, got 'A.B.C'"}},
         {"call Mom Bot.Checked 1 2", {"'call'", "extra '2'"}},
         {"call Mom Bot.Checked \"open", {"'call'", "closing double quote"}},
+        {"press", {"'press' expects a name, got nothing", "'press NAME [INDEX]'"}},
+        {"press Cell -1", {"'press' expects an index, a whole number from 0 to 2147483647, got '-1'"}},
+        {"press Cell 1.5", {"'press' expects an index", "'1.5'"}},
+        {"press Cell first", {"'press' expects an index", "'first'"}},
+        {"press Cell 1 2", {"'press'", "extra '2'"}},
         {"jump 3", {"unknown command 'jump'", "wait, expect, expect-not, until, next, end"}},
         {"Wait 1", {"unknown command 'Wait'"}},
     };
@@ -273,10 +281,11 @@ TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
     const std::vector<std::string> expected{
         "levels/home.tts:2: 'wait' expects a number of seconds, got 'soon'",
         "levels/home.tts:4: 'expect' expects a text, got nothing; expected 'expect TEXT'",
-        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, next, end, "
+        "levels/home.tts:5: unknown command 'jump'; expected one of: wait, expect, expect-not, until, next, "
+        "end, "
         "ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close, key-down, key-up, mouse-move, "
         "mouse-to, mouse-down, mouse-up, gamepad-stick, gamepad-down, gamepad-up, touch-begin, touch-move, "
-        "touch-end, pose, load-scene, focus, call",
+        "touch-end, pose, load-scene, focus, call, press",
         "levels/home.tts:7: 'until' expects a number of seconds, got 'later'",
     };
     EXPECT_EQ(script.errors, expected);
