@@ -26,7 +26,9 @@
 #include "game/Interactable/ItemSearcher.h"
 #include "game/Interactable/ItemsRemover.h"
 #include "game/Interactable/Pickable.h"
+#include "game/Inventory/InventoryCell.h"
 #include "game/Inventory/InventoryItem.h"
+#include "game/Inventory/InventoryView.h"
 #include "game/Localization/InteractableLocalization.h"
 #include "game/Messages/MessageData.h"
 #include "game/Messages/MessageShower.h"
@@ -98,6 +100,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<InteractionView>("InteractionView");
     registry.Register<ItemSearcher>("ItemSearcher");
     registry.Register<ItemsRemover>("ItemsRemover");
+    registry.Register<InventoryView>("InventoryView");
+    registry.Register<InventoryCell>("InventoryCell");
 }
 
 }  // namespace game
