@@ -19,7 +19,9 @@ struct ContentCheck {
 };
 
 /// Checks every content file under `dir` with the game's types and the other modules' kinds
-/// (control maps), as a run would read them; builds nothing. Cost: one load of all content.
+/// (control maps), as a run would read them; builds nothing. Also warns of each trigger volume on a
+/// layer that an InteractionRay of the same scene (with the templates it reaches) hits, since the
+/// ray would stop at it. Cost: one load of all content.
 [[nodiscard]] ContentCheck CheckContent(const std::filesystem::path& dir);
 
 }  // namespace app

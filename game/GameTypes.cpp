@@ -21,8 +21,14 @@
 #include "game/Infrastructure/SceneLoader.h"
 #include "game/Infrastructure/StandInParents.h"
 #include "game/Infrastructure/StandInScreen.h"
+#include "game/Interactable/InteractionRay.h"
+#include "game/Interactable/InteractionView.h"
+#include "game/Interactable/ItemSearcher.h"
+#include "game/Interactable/ItemsRemover.h"
 #include "game/Interactable/Pickable.h"
+#include "game/Inventory/InventoryCell.h"
 #include "game/Inventory/InventoryItem.h"
+#include "game/Inventory/InventoryView.h"
 #include "game/Localization/InteractableLocalization.h"
 #include "game/Messages/MessageData.h"
 #include "game/Messages/MessageShower.h"
@@ -95,6 +101,14 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // World interaction, inventory and spawners.
     registry.Register<Pickable>("Pickable");
     registry.Register<PickableSpawner>("PickableSpawner");
+
+    // The interaction ray, search spots, the item remover and the item bar.
+    registry.Register<InteractionRay>("InteractionRay");
+    registry.Register<InteractionView>("InteractionView");
+    registry.Register<ItemSearcher>("ItemSearcher");
+    registry.Register<ItemsRemover>("ItemsRemover");
+    registry.Register<InventoryView>("InventoryView");
+    registry.Register<InventoryCell>("InventoryCell");
 
     // Tasks and hints.
     registry.Register<TaskData>("TaskData");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -29,6 +30,10 @@ public:
     [[nodiscard]] bool HasItem(int itemId) const;
     [[nodiscard]] bool IsFull() const { return _items.size() >= static_cast<std::size_t>(InventorySize); }
 
+    /// Expires when the inventory is destroyed: a listener that may outlive it (an item bar whose
+    /// scene is torn down in any order) checks it before removing its subscriptions.
+    [[nodiscard]] std::weak_ptr<const void> Life() const { return _life; }
+
     engine::Event<> onFill;
     engine::Event<const InventoryItem&> onPut;
     engine::Event<const InventoryItem&> onUse;
@@ -38,6 +43,7 @@ private:
 
     engine::Trace* _trace;
     std::vector<int> _items;
+    std::shared_ptr<const void> _life = std::make_shared<int>(0);
 };
 
 }  // namespace game

@@ -54,6 +54,13 @@ const std::vector<BrokenCase> Cases = {
     {"fade-alpha",
      {"scenes/first.json:/objects/0/components/0/fields/alpha: out of range: expected a value from 0 to 1, "
       "found 1e+30"}},
+    {"trigger-on-ray-layer",
+     {"scenes/first.json:/objects/1/components/0/fields/isTrigger: warning: this trigger volume is on layer "
+      "4, "
+      "which the InteractionRay at templates/boy.json:/objects/0/components/0/fields/_layerMask hits",
+      "scenes/spawned.json:/objects/1/components/0/fields/isTrigger: warning: this trigger volume is on "
+      "layer 0"},
+     2},
     {"negative-warm-up",
      {"scenes/first.json:/objects/0/components/0/fields/startInterstitialTime: warning: out of range"},
      1},

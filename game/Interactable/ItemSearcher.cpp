@@ -1,0 +1,30 @@
+#include "game/Interactable/ItemSearcher.h"
+
+#include "engine/core/World.h"
+#include "game/Inventory/Inventory.h"
+#include "game/Inventory/InventoryItem.h"
+
+namespace game {
+
+void ItemSearcher::Reflect(engine::TypeBuilder<ItemSearcher>& type) {
+    type.Field("_item", &ItemSearcher::_item)
+        .Field("OnFind", &ItemSearcher::OnFind)
+        .Method("Interact", &ItemSearcher::Interact);
+}
+
+void ItemSearcher::Interact() {
+    if (_inventory == nullptr || !_item) {
+        GetWorld().Log().Error(Describe() +
+                               (_item ? ": used before the level root gave it the inventory"
+                                      : ": _item is not set, so the spot takes nothing") +
+                               "; nothing happens");
+        return;
+    }
+    if (!_inventory->HasItem(_item->_id)) {
+        return;
+    }
+    _inventory->UseItem(*_item);
+    OnFind.Invoke();
+}
+
+}  // namespace game
