@@ -19,6 +19,7 @@
 #include "game/Infrastructure/PauseFocus.h"
 #include "game/Infrastructure/PauseResumeEvent.h"
 #include "game/Infrastructure/SceneLoader.h"
+#include "game/Infrastructure/StandInLevel.h"
 #include "game/Infrastructure/StandInParents.h"
 #include "game/Infrastructure/StandInScreen.h"
 #include "game/Interactable/InteractionRay.h"
@@ -66,6 +67,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<AssetProvider>("AssetProvider");
     registry.Register<StandInScreen>("StandInScreen");
     registry.Register<StandInParents>("StandInParents");
+    registry.Register<StandInLevel>("StandInLevel");
 
     // Ads.
     registry.Register<AdController>("AdController");

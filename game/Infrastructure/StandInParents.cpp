@@ -24,10 +24,14 @@ void StandInParents::Reflect(engine::TypeBuilder<StandInParents>& type) {
         .Method("SetTalk", &StandInParents::SetTalk);
 }
 
-void StandInParents::Start() {
+bool StandInParents::Build() {
+    if (_client || _buildFailed) {
+        return _client != nullptr;
+    }
     if (!_player || !_roomChecker) {
         GetWorld().Log().Error(Describe() + ": _player and _roomChecker must be set; no parent is built");
-        return;
+        _buildFailed = true;
+        return false;
     }
     _client = std::make_unique<BotClient>(_player->MessageShower());
     for (const engine::Ref<Bot>& bot : _bots) {
@@ -41,6 +45,7 @@ void StandInParents::Start() {
         bot->Construct(*_player, *_roomChecker);
         _client->AddParent(*bot, bot->SpeakerType());
     }
+    return true;
 }
 
 void StandInParents::Patrol(ParentTrigger parent, int index) {

@@ -30,11 +30,14 @@ public:
     void SetPatrolDelay(float delay) { _patrolDelay = delay; }
     void SetTalk(bool talk) { _talk = talk; }
 
-    /// The client, built at Start; nullptr before.
+    /// Builds and registers the parents once (at Start at the latest); returns whether the client
+    /// exists. A stand-in level calls it first, so that its tasks find the parents registered.
+    bool Build();
+    /// The client, built by Build; nullptr before.
     [[nodiscard]] BotClient* Client() const { return _client.get(); }
 
 protected:
-    void Start() override;
+    void Start() override { Build(); }
 
 private:
     void Patrol(ParentTrigger parent, int index);
@@ -46,6 +49,7 @@ private:
     float _patrolDelay = 0.f;
     bool _talk = false;
     std::unique_ptr<BotClient> _client;
+    bool _buildFailed = false;
 };
 
 }  // namespace game

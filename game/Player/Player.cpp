@@ -4,9 +4,11 @@
 #include "engine/core/World.h"
 #include "game/Ads/AdController.h"
 #include "game/Infrastructure/Entry.h"
+#include "game/Inventory/InventoryView.h"
 #include "game/Messages/MessageShower.h"
 #include "game/Messages/SpeakerClient.h"
 #include "game/Player/PlayerHeightController.h"
+#include "game/TaskChain/PromptView.h"
 
 namespace game {
 
@@ -16,12 +18,13 @@ void Player::Reflect(engine::TypeBuilder<Player>& type) {
         .Field("_characterController", &Player::_characterController)
         .Field("_mobileInputPanel", &Player::_mobileInputPanel)
         .Field("_heightController", &Player::_heightController)
+        .Field("_inventoryView", &Player::_inventoryView)
+        .Field("_promptView", &Player::_promptView)
         .Field("OnDie", &Player::OnDie)
         .Field("OnVictory", &Player::OnVictory)
         .Field("OnContinue", &Player::OnContinue)
         .Field("OnCatched", &Player::OnCatched)
         .Field("OnInterstitial", &Player::OnInterstitial)
-        .Method("Construct", &Player::Construct)
         .Method("Die", &Player::Die)
         .Method("Victory", &Player::Victory)
         .Method("ShowInterstitialTimer", &Player::ShowInterstitialTimer)
@@ -29,8 +32,15 @@ void Player::Reflect(engine::TypeBuilder<Player>& type) {
         .Method("Catch", &Player::Catch);
 }
 
-void Player::Construct() {
+void Player::Construct(Inventory& inventory, Prompts& prompts, std::function<void()> onVictory) {
+    if (!_inventoryView || !_promptView) {
+        GetWorld().Log().Error(Describe() +
+                               ": _inventoryView and _promptView must be set; the boy is not constructed");
+        return;
+    }
+    _inventoryView->Construct(inventory);
     _speakerClient->Register(*_messageShower);
+    _promptView->Construct(prompts);
     const bool isMobile = Entry::Instance && Entry::Instance->IsMobile();
     if (_mobileInputPanel) {
         _mobileInputPanel->SetActive(isMobile);
@@ -41,6 +51,9 @@ void Player::Construct() {
     const engine::Transform& body = _characterController->GetTransform();
     _startPosition = body.Position();
     _startRotation = body.Rotation();
+    if (onVictory) {
+        OnVictory.AddListener(std::move(onVictory));
+    }
 }
 
 void Player::Die() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -11,8 +12,12 @@
 
 namespace game {
 
+class Inventory;
+class InventoryView;
 class MessageShower;
 class PlayerHeightController;
+class Prompts;
+class PromptView;
 class SpeakerClient;
 
 /// The boy's root component: his parts, his lives, and what a catch turns into: a continue behind
@@ -22,11 +27,12 @@ class Player : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<Player>& type);
 
-    /// Wires the boy into his level: his voice joins his interface's message shower, the on-screen
-    /// control panel shows only on phones, the lives follow the difficulty (1 on Normal, else 3)
-    /// and the start pose is the capsule object's world pose now. The item bar and the hint
-    /// button join when the level's inventory and hints exist.
-    void Construct();
+    /// Wires the boy into his level, once, right after he is built: the item bar follows
+    /// `inventory`, his voice joins his interface's message shower, the hint button follows
+    /// `prompts`, the on-screen control panel shows only on phones, the lives follow the
+    /// difficulty (1 on Normal, else 3), the start pose is the capsule object's world pose now,
+    /// and `onVictory` joins OnVictory.
+    void Construct(Inventory& inventory, Prompts& prompts, std::function<void()> onVictory);
     /// A parent caught the boy: one life less; with lives left a continue follows 1.5 s later.
     void Die();
     void Victory();
@@ -56,6 +62,8 @@ private:
     engine::Ref<engine::CharacterController> _characterController;
     engine::Ref<engine::GameObject> _mobileInputPanel;
     engine::Ref<game::PlayerHeightController> _heightController;
+    engine::Ref<InventoryView> _inventoryView;
+    engine::Ref<PromptView> _promptView;
     int _health = 3;
     bool _hasDied = false;
     glm::quat _startRotation{0.f, 0.f, 0.f, 0.f};

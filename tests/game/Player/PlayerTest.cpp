@@ -53,16 +53,63 @@ TEST_F(PlayerTest, CatchWithLivesLeftContinuesBehindTheCurtainAfterTheDelayedCat
     EXPECT_GT(TimeOf("curtain fade-out end", mark), 0.0);
 }
 
-TEST_F(PlayerTest, ConstructOnNormalLeavesOneLifeAndHidesThePhonePanelOnDesktop) {
-    game::Entry::Instance->Complexity = game::Complexity::Normal;
-    player->Construct();
-    EXPECT_EQ(player->Health(), 1);
-    player->SetHealth(3);
-    game::Entry::Instance->Complexity = game::Complexity::Easy;
-    player->Construct();
-    EXPECT_EQ(player->Health(), 3) << "Easy keeps its three lives";
+// The test room's stand-in level constructs the boy when it starts; the difficulty and the
+// platform are the root's at that moment.
+struct ConstructCase {
+    game::Complexity complexity;
+    bool mobile;
+    int lives;
+};
+
+class PlayerConstructTest : public testing_support::GameFixture,
+                            public ::testing::WithParamInterface<ConstructCase> {
+protected:
+    PlayerConstructTest() : GameFixture(TIPTOE_DEFAULT_CONTENT_DIR, GetParam().mobile) {}
+};
+
+TEST_P(PlayerConstructTest, LivesFollowTheDifficultyAndThePhonePanelThePlatform) {
+    ASSERT_TRUE(app.LoadFirstScene());
+    Seconds(1.5f);
+    game::Entry::Instance->Complexity = GetParam().complexity;
+    app.Content().LoadSceneAsync("scenes/testroom.json");
+    Seconds(0.5f);
+    auto* player = Find<game::Player>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Health(), GetParam().lives);
+    const engine::GameObject* panel = nullptr;
+    for (const auto& object : World().Objects()) {
+        if (object->Name() == "MobileInputPanel") {
+            panel = object.get();
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ActiveSelf(), GetParam().mobile);
     EXPECT_EQ(TraceCount("subtitle show"), 1u) << "the test room's greeting: the boy's voice is registered";
+    EXPECT_EQ(TraceCount("inventory bar -,-,-,-,-"), 1u) << "the item bar follows the level's inventory";
+    EXPECT_EQ(TraceCount("hint button hidden"), 1u) << "the hint button hides until a task starts";
+
+    // The start pose is the one at construction: a continue returns there, not to a later pose.
+    const glm::vec3 start = player->GetTransform().Position();
+    auto& body = player->CharacterController();
+    body.SetEnabled(false);
+    body.GetTransform().SetPosition(start + glm::vec3(2.f, 0.f, 1.f));
+    body.SetEnabled(true);
+    player->SetHealth(3);
+    player->Die();
+    Seconds(3.f);
+    const glm::vec3 back = player->GetTransform().Position();
+    EXPECT_NEAR(back.x, start.x, 1e-3);
+    EXPECT_NEAR(back.z, start.z, 1e-3);
+
+    // The level's victory callback joins OnVictory.
+    player->Victory();
+    EXPECT_EQ(TraceCount("level won"), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, PlayerConstructTest,
+                         ::testing::Values(ConstructCase{game::Complexity::Normal, false, 1},
+                                           ConstructCase{game::Complexity::Easy, false, 3},
+                                           ConstructCase{game::Complexity::Practice, true, 3}));
 
 TEST_F(PlayerTest, LastLifeRaisesOnDieThenOnCatchedAndNothingMore) {
     player->SetHealth(1);  // Normal
