@@ -6,6 +6,13 @@
 
 namespace engine {
 
+std::string Component::Describe() const {
+    if (!Name().empty() || _gameObject == nullptr) {
+        return Object::Describe();
+    }
+    return TypeName() + " '" + _gameObject->Name() + "'";
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
         return;

@@ -26,6 +26,9 @@ class Collider;
 /// - OnDestroy: once, when the world destroys the component (end of frame), after OnDisable.
 class Component : public Object {
 public:
+    /// "TypeName 'ObjectName'": a component built from content has no name of its own, so its
+    /// object's names it in messages.
+    [[nodiscard]] std::string Describe() const override;
     [[nodiscard]] GameObject& GetGameObject() const { return *_gameObject; }
     /// The object's transform and the world; valid once attached, never in a constructor. Inline,
     /// as nearly every Update starts with them.

@@ -38,7 +38,7 @@ public:
     [[nodiscard]] virtual std::string TypeName() const;
 
     /// "TypeName 'Name'" for messages.
-    [[nodiscard]] std::string Describe() const;
+    [[nodiscard]] virtual std::string Describe() const;
 
 protected:
     Object();

@@ -41,6 +41,20 @@ TEST_F(HandleTest, CallThroughADeadHandleIsAClearError) {
     EXPECT_THROW(empty->SetActive(true), engine::DeadReferenceError);
 }
 
+TEST_F(HandleTest, ACallThroughADeadComponentHandleNamesItsObject) {
+    engine::GameObject& object = Recorded("door");
+    engine::Ref<HookRecorder> handle(object.GetComponent<HookRecorder>());
+    EXPECT_EQ(handle->Describe(), "HookRecorder 'door'") << "a component has no name of its own";
+    world.Destroy(object);
+    Frames(1);
+    try {
+        (void)handle->Describe();
+        FAIL() << "expected DeadReferenceError";
+    } catch (const engine::DeadReferenceError& error) {
+        EXPECT_STREQ(error.what(), "call through a reference to destroyed HookRecorder 'door'");
+    }
+}
+
 TEST_F(HandleTest, CastToADerivedTypeChecksTheType) {
     struct Other : engine::Component {};
     engine::GameObject& object = Recorded("thing");
