@@ -21,7 +21,7 @@ class TypeBuilder;
 /// it costs nothing per frame, and a change of a child's size asks for a call to Arrange.
 /// A disabled row arranges nothing. Without a RectArea on its object it logs an error once, from
 /// its start on.
-class RowLayout final : public Component, private TransformWatcher {
+class RowLayout final : public Component, public TransformWatcher {
 public:
     /// Content field "spacing" (pixels, default 0, finite); method "Arrange".
     static void Reflect(TypeBuilder<RowLayout>& type);
@@ -41,6 +41,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The watcher base is public (though only the transform calls it) because the sanitizer's
+    // type check on a call through a base pointer cannot see a private base.
     void OnTransformChanged(Transform& /*transform*/, bool /*reparented*/) override {}
     void OnChildrenChanged(Transform& parent) override;
 
