@@ -245,6 +245,9 @@ std::string ScenarioPlayer::RunCallCommand(const ScenarioCommand& command) {
     if (std::string problem = ConvertConstant(command, method->Argument(), argument); !problem.empty()) {
         return path + ": " + problem;
     }
+    if (std::string problem = method->CheckArgument(argument); !problem.empty()) {
+        return path + ": " + problem;
+    }
     world.Guard(*target, path, [&] { method->Invoke(*target, argument); });
     return {};
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -33,6 +35,29 @@ template <NamedEnum E>
 [[nodiscard]] constexpr std::string_view EnumName(E value) {
     const auto index = static_cast<std::size_t>(static_cast<std::underlying_type_t<E>>(value));
     return index < EnumTraits<E>::Names.size() ? EnumTraits<E>::Names[index] : std::string_view{};
+}
+
+/// The value content names `name`, or nullopt for a name outside the enumeration.
+template <NamedEnum E>
+[[nodiscard]] constexpr std::optional<E> EnumFromName(std::string_view name) {
+    for (std::size_t i = 0; i < EnumTraits<E>::Names.size(); ++i) {
+        if (EnumTraits<E>::Names[i] == name) {
+            return static_cast<E>(static_cast<std::underlying_type_t<E>>(i));
+        }
+    }
+    return std::nullopt;
+}
+
+/// "one of A, B or C", for messages.
+template <NamedEnum E>
+[[nodiscard]] std::string EnumNameList() {
+    std::string list = "one of ";
+    const auto& names = EnumTraits<E>::Names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list += i == 0 ? "" : (i + 1 == names.size() ? " or " : ", ");
+        list += names[i];
+    }
+    return list;
 }
 
 }  // namespace engine

@@ -373,6 +373,9 @@ void ReadPersistentCalls(const Json& value, std::vector<PersistentCall>& calls, 
                 at.ErrorAt(at.ParentPointer() + "/argument",
                            "argument kind mismatch: " + signature + ", found " + ArgumentKindName(given));
                 return;
+            } else if (std::string problem = info->CheckArgument(call.argument); !problem.empty()) {
+                at.ErrorAt(at.ParentPointer() + "/argument", type.Name() + "." + method + ": " + problem);
+                return;
             }
             call.method = info;
         };

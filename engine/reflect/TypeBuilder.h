@@ -65,7 +65,21 @@ public:
     template <class A>
     TypeBuilder& Method(std::string name, void (T::*method)(A)) {
         using Plain = std::remove_cvref_t<A>;
-        if constexpr (std::is_pointer_v<Plain>) {
+        if constexpr (NamedEnum<Plain>) {
+            // Content and scripts name the value ("Easy"); a name outside the enumeration is
+            // refused where it is written.
+            _info.AddMethod(
+                std::move(name), ArgumentKind::String,
+                [method](Object& target, const Argument& argument) {
+                    (static_cast<T&>(target).*method)(*EnumFromName<Plain>(std::get<std::string>(argument)));
+                },
+                [](const Argument& argument) {
+                    return EnumFromName<Plain>(std::get<std::string>(argument))
+                               ? std::string()
+                               : "'" + std::get<std::string>(argument) + "' is not a " +
+                                     std::string(EnumTraits<Plain>::Name) + ": " + EnumNameList<Plain>();
+                });
+        } else if constexpr (std::is_pointer_v<Plain>) {
             using Target = std::remove_pointer_t<Plain>;
             _info.AddMethod(std::move(name), ArgumentKind::Object,
                             [method](Object& target, const Argument& argument) {

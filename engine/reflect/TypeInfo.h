@@ -45,9 +45,10 @@ public:
 
     void SetBase(const TypeInfo* base) { _base = base; }
     void AddField(FieldInfo field) { _fields.push_back(std::move(field)); }
-    void AddMethod(std::string name, ArgumentKind argument, MethodInfo::Invoker invoker) {
-        _methods.push_back(
-            std::make_unique<MethodInfo>(std::move(name), argument, *this, std::move(invoker)));
+    void AddMethod(std::string name, ArgumentKind argument, MethodInfo::Invoker invoker,
+                   MethodInfo::ArgumentCheck check = {}) {
+        _methods.push_back(std::make_unique<MethodInfo>(std::move(name), argument, *this, std::move(invoker),
+                                                        std::move(check)));
     }
 
 private:

@@ -13,7 +13,19 @@ engine::Ref<Entry> Entry::Instance;
 void Entry::Reflect(engine::TypeBuilder<Entry>& type) {
     type.Field("_sceneloader", &Entry::_sceneloader)
         .Field("_adController", &Entry::_adController)
-        .Field("_isMobile", &Entry::_isMobile);
+        .Field("_isMobile", &Entry::_isMobile)
+        .Method("SetLevel", &Entry::SetLevel)
+        .Method("SetComplexity", &Entry::SetComplexity);
+}
+
+void Entry::SetLevel(game::Level level) {
+    Level = level;
+    GetWorld().GetTrace().Emit("level", "chosen \"" + std::string(engine::EnumName(level)) + "\"");
+}
+
+void Entry::SetComplexity(game::Complexity complexity) {
+    Complexity = complexity;
+    GetWorld().GetTrace().Emit("difficulty", "chosen \"" + std::string(engine::EnumName(complexity)) + "\"");
 }
 
 void Entry::Start() {

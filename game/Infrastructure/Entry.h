@@ -39,6 +39,11 @@ public:
     game::Complexity Complexity = game::Complexity::Normal;
     bool IsInit = false;
 
+    /// The level and the difficulty by name, for level data and scripts ("Christmas", "Easy"); the
+    /// next act load plays them. Traced: `level chosen "Christmas"`, `difficulty chosen "Easy"`.
+    void SetLevel(game::Level level);
+    void SetComplexity(game::Complexity complexity);
+
 protected:
     void Start() override;
 

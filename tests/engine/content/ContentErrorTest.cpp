@@ -85,6 +85,12 @@ const std::vector<ErrorCase> Cases = {
            R"({"_onOpen": [{"target": {"ref": "d", "component": "Door"}, "method": "SetCount", "argument": "3"}]})")}},
      {"scenes/s.json", DoorFields + "/_onOpen/0/argument",
       "argument kind mismatch: Door.SetCount takes int, found string"}},
+    {"wired-event enum argument not a name of the enumeration",
+     {{"scenes/s.json",
+       DoorScene(
+           R"({"_onOpen": [{"target": {"ref": "d", "component": "Door"}, "method": "SetSeason", "argument": "Xmas"}]})")}},
+     {"scenes/s.json", DoorFields + "/_onOpen/0/argument",
+      "Door.SetSeason: 'Xmas' is not a Season: one of Summer, Winter or Christmas"}},
     {"wired-event call missing its argument",
      {{"scenes/s.json", DoorScene(R"({"_onOpen": [{"target": {"ref": "d"}, "method": "SetActive"}]})")}},
      {"scenes/s.json", DoorFields + "/_onOpen/0", "GameObject.SetActive takes bool: give an \"argument\""}},

@@ -83,10 +83,12 @@ public:
             .Method("SetCount", &Door::SetCount)
             .Method("SetSpeed", &Door::SetSpeed)
             .Method("SetLabel", &Door::SetLabel)
+            .Method("SetSeason", &Door::SetSeason)
             .Method("Move", &Door::Move);
     }
     void Open() { _open = true; }
     void SetCount(int count) { _count = count; }
+    void SetSeason(Season season) { _season = season; }
     void SetSpeed(float speed) { _speed = speed; }
     void SetLabel(std::string label) { _label = std::move(label); }
     void Move(glm::vec2 by) { _moved = by; }

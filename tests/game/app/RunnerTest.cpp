@@ -118,8 +118,10 @@ TEST_F(RunnerTest, ACallThatDoesNotFitIsRefusedWithItsLine) {
                                "call Parents StandInParents.SetPatrolDelay\n"
                                "call Player Player.Die 3\n"
                                "call Mom Bot.Checked x\n"
+                               "call Root Entry.SetComplexity Hard\n"
                                "call Mom BotVision.SetNeedSearch true\n"
-                               "call Parents StandInParents.SetPatrolDelay 2.5\n")
+                               "call Parents StandInParents.SetPatrolDelay 2.5\n"
+                               "call Root Entry.SetComplexity Easy\n")
                              .string();
     EXPECT_EQ(Run(options), 1);
     const std::string errors = err.str();
@@ -133,11 +135,15 @@ TEST_F(RunnerTest, ACallThatDoesNotFitIsRefusedWithItsLine) {
              "calls.tts:10: call: StandInParents.SetPatrolDelay: the method takes a number, got nothing",
              "calls.tts:11: call: Player.Die: the method takes no argument, got '3'",
              "calls.tts:12: call: Bot.Checked: the method takes object, which a scenario cannot give",
+             "calls.tts:13: call: Entry.SetComplexity: 'Hard' is not a Complexity: one of Practice, Easy or "
+             "Normal",
          }) {
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
     }
-    EXPECT_EQ(errors.find("calls.tts:13"), std::string::npos) << errors;
-    EXPECT_EQ(errors.find("calls.tts:14"), std::string::npos) << errors;
+    for (const char* fine : {"calls.tts:14", "calls.tts:15", "calls.tts:16"}) {
+        EXPECT_EQ(errors.find(fine), std::string::npos) << errors;
+    }
+    EXPECT_NE(out.str().find("difficulty chosen \"Easy\""), std::string::npos);
 }
 
 TEST_F(RunnerTest, ABadScriptIsRefusedBeforeTheRun) {
