@@ -22,6 +22,12 @@ void DoorBase::Awake() {
     if (!_collider) {
         _collider = engine::Ref<engine::Collider>(GetGameObject().GetComponent<engine::Collider>());
     }
+    if (_collider && _collider->Navigation() != engine::NavigationArea::None) {
+        GetWorld().Log().Error(Describe() +
+                               ": its collider is marked for the navigation mesh, which is built " +
+                               "with the door closed, so the parents could not pass the doorway; set its " +
+                               "\"navigation\" to \"None\"");
+    }
     if ((_openClip || _closeClip) && !_audioSource) {
         GetWorld().Log().Error(Describe() +
                                ": _openClip or _closeClip is set but _audioSource is not, so the " +

@@ -50,8 +50,9 @@ public:
 protected:
     DoorBase() = default;
 
-    /// Fills an empty `_collider` with the first collider of the door's own object and reports
-    /// sounds that cannot play.
+    /// Fills an empty `_collider` with the first collider of the door's own object; reports a
+    /// collider marked for the navigation mesh (it would close the doorway) and sounds that
+    /// cannot play.
     void Awake() override;
 
     /// The motion of one use, started by every accepted use; reads IsOpen for its direction.

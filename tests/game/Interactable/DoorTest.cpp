@@ -186,3 +186,19 @@ TEST_F(DoorTest, DrawersSlideAlongTheirAxisAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+class DoorWiringTest : public testing_support::GameSceneFixture {};
+
+// Wiring faults are named with the object at load; the run goes on.
+TEST_F(DoorWiringTest, MiswiredDoorsTriggersAndSpotsAreReportedByName) {
+    Load("scenes/doors_miswired.json");
+    Frames(1);
+    EXPECT_EQ(TraceCount("Door 'BlockingDoor': its collider is marked for the navigation mesh"), 1u);
+    EXPECT_EQ(TraceCount("Door 'BlockingDoor': _openClip or _closeClip is set but _audioSource is not"), 1u);
+    EXPECT_EQ(TraceCount("BotDoorController 'LoneTrigger': _door is not set"), 1u);
+    EXPECT_EQ(TraceCount("DefaultAnimationController 'NamelessSpot': _animationName is empty"), 1u);
+}
+
+}  // namespace
