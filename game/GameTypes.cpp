@@ -6,8 +6,10 @@
 #include "game/Bots/Bot.h"
 #include "game/Bots/BotAnimator.h"
 #include "game/Bots/BotAttack.h"
+#include "game/Bots/BotDoorController.h"
 #include "game/Bots/BotMover.h"
 #include "game/Bots/BotVision.h"
+#include "game/Bots/DefaultAnimationController.h"
 #include "game/Bots/RoomChecker.h"
 #include "game/CustomInput/MobileDisableAutoSwitchControls.h"
 #include "game/CustomInput/MobileLook.h"
@@ -22,11 +24,14 @@
 #include "game/Infrastructure/StandInLevel.h"
 #include "game/Infrastructure/StandInParents.h"
 #include "game/Infrastructure/StandInScreen.h"
+#include "game/Interactable/Door.h"
+#include "game/Interactable/DoorBase.h"
 #include "game/Interactable/InteractionRay.h"
 #include "game/Interactable/InteractionView.h"
 #include "game/Interactable/ItemSearcher.h"
 #include "game/Interactable/ItemsRemover.h"
 #include "game/Interactable/Pickable.h"
+#include "game/Interactable/TableDoor.h"
 #include "game/Inventory/InventoryCell.h"
 #include "game/Inventory/InventoryItem.h"
 #include "game/Inventory/InventoryView.h"
@@ -120,6 +125,13 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<MultyItemTask>("MultyItemTask");
     registry.Register<Prompts>("Prompts");
     registry.Register<PromptView>("PromptView");
+
+    // Doors and drawers, the parents' door triggers and idle spots.
+    registry.Register<DoorBase>("DoorBase");  // first: the doors name it as their base
+    registry.Register<Door>("Door");
+    registry.Register<TableDoor>("TableDoor");
+    registry.Register<BotDoorController>("BotDoorController");
+    registry.Register<DefaultAnimationController>("DefaultAnimationController");
 }
 
 }  // namespace game

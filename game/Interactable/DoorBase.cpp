@@ -1,0 +1,94 @@
+#include "game/Interactable/DoorBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace game {
+
+void DoorBase::Reflect(engine::TypeBuilder<DoorBase>& type) {
+    type.Field("_canUse", &DoorBase::_canUse)
+        .Field("_collider", &DoorBase::_collider)
+        .Field("_audioSource", &DoorBase::_audioSource)
+        .Field("_openClip", &DoorBase::_openClip)
+        .Field("_closeClip", &DoorBase::_closeClip)
+        .Field("OnUse", &DoorBase::OnUse)
+        .Method("Interact", &DoorBase::Interact)
+        .Method("InteractKey", &DoorBase::InteractKey)
+        .Method("Recharge", &DoorBase::Recharge);
+}
+
+void DoorBase::Awake() {
+    if (!_collider) {
+        _collider = engine::Ref<engine::Collider>(GetGameObject().GetComponent<engine::Collider>());
+    }
+    if (_collider && _collider->Navigation() != engine::NavigationArea::None) {
+        GetWorld().Log().Error(Describe() +
+                               ": its collider is marked for the navigation mesh, which is built " +
+                               "with the door closed, so the parents could not pass the doorway; set its " +
+                               "\"navigation\" to \"None\"");
+    }
+    if ((_openClip || _closeClip) && !_audioSource) {
+        GetWorld().Log().Error(Describe() +
+                               ": _openClip or _closeClip is set but _audioSource is not, so the " +
+                               "door moves without a sound; set _audioSource");
+    }
+}
+
+void DoorBase::Interact() {
+    if (!_canUse) {
+        Trace("locked");
+        return;
+    }
+    if (!_canInteract) {
+        Trace("cooldown");
+        return;
+    }
+    _canInteract = false;
+    if (_isOpen) {
+        _isOpen = false;  // the collider stays a trigger until the cooldown ends
+    } else {
+        ActivateDoor(false);
+        _isOpen = true;
+    }
+    Trace(_isOpen ? "open" : "close");
+    OpenClose();
+    OnUse.Invoke();
+}
+
+void DoorBase::InteractKey() {
+    _canUse = true;
+    Interact();
+}
+
+void DoorBase::OpenClose() {
+    Invoke("Recharge", _rechargeTime);
+    StartCoroutine(InteractCoroutine());
+}
+
+void DoorBase::Recharge() {
+    _canInteract = true;
+    if (!_isOpen) {
+        ActivateDoor(true);
+    }
+    Recharged();
+}
+
+void DoorBase::ActivateDoor(bool isActive) {
+    if (auto* box = dynamic_cast<engine::BoxCollider*>(_collider.Get())) {
+        box->SetIsTrigger(!isActive);
+    }
+}
+
+void DoorBase::PlayMotionSound() {
+    const engine::Ref<engine::AudioClip>& clip = _isOpen ? _closeClip : _openClip;
+    if (_audioSource && clip) {
+        _audioSource->PlayOneShot(clip);
+    }
+}
+
+void DoorBase::Trace(std::string_view what) const {
+    GetWorld().GetTrace().Emit("door", "\"" + GetGameObject().Name() + "\" " + std::string(what));
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/MathUtil.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/Interactable/Door.h"
+#include "game/Interactable/TableDoor.h"
+#include "support/GameFixture.h"
+
+namespace doors_test {
+
+inline constexpr float Frame = 1.f / 60.f;
+
+/// scenes/doors.json: "Door" (opens to 90 degrees, its collider found on its object, sounds
+/// "opening" and "closing"), "LockedDoor" (locked, -80 degrees), "RoundDoor" (a sphere collider),
+/// the drawers "Drawer" (X, 0.4 m, turned 90 degrees), "BackDrawer" (Z, -0.4 m) and "LiftPanel"
+/// (Y, 0.5 m, rolled 90 degrees), and the locked "Gate" with its bot door trigger "GateTrigger" at
+/// x = 20 (default close time) and a moving body "Visitor" standing far off at x = 30.
+class DoorFixture : public testing_support::GameSceneFixture {
+protected:
+    void SetUp() override {
+        Load("scenes/doors.json");
+        Frames(1);
+        EXPECT_EQ(TraceCount(" error "), 0u);
+    }
+
+    engine::GameObject& Object(const std::string& name) {
+        for (const auto& object : World().Objects()) {
+            if (object->Name() == name && object->IsAlive()) {
+                return *object;
+            }
+        }
+        throw std::runtime_error("no object " + name);
+    }
+    template <class T>
+    T& On(const std::string& name) {
+        T* component = Object(name).GetComponent<T>();
+        if (component == nullptr) {
+            throw std::runtime_error("no component on " + name);
+        }
+        return *component;
+    }
+    game::Door& DoorNamed(const std::string& name) { return On<game::Door>(name); }
+    [[nodiscard]] bool IsTrigger(const std::string& name) { return On<engine::Collider>(name).IsTrigger(); }
+    /// The door's local angle about its vertical axis, in -180..180 degrees.
+    [[nodiscard]] float Yaw(const std::string& name) {
+        return engine::math::DeltaAngle(0.f, Object(name).GetTransform().LocalEulerAngles().y);
+    }
+    [[nodiscard]] glm::vec3 Position(const std::string& name) {
+        return Object(name).GetTransform().Position();
+    }
+
+    /// Puts the visitor's body at `position` (or far off); trigger contacts follow at the next frame.
+    void PlaceVisitor(glm::vec3 position) { Object("Visitor").GetTransform().SetPosition(position); }
+    void VisitGate() { PlaceVisitor({20.f, 0.f, 0.f}); }
+    void LeaveGate() { PlaceVisitor({30.f, 0.f, 0.f}); }
+
+    [[nodiscard]] std::size_t Mark() { return World().GetTrace().Lines().size(); }
+    [[nodiscard]] std::size_t CountFrom(std::size_t from, std::string_view text) {
+        const auto& lines = World().GetTrace().Lines();
+        std::size_t count = 0;
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            count += lines[i].find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+}  // namespace doors_test
