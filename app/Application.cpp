@@ -50,7 +50,7 @@ Application::Application(const ApplicationSettings& settings)
     _world->AddModule<engine::UiInputModule>(*_world);  // after the input system: reads this frame's touches
     // Before the physics world, so that trigger contacts see the agents' moves of the same frame.
     engine::NavigationSystem& navigation = _world->AddModule<engine::NavigationSystem>(*_world);
-    _world->AddModule<engine::PhysicsWorld>(*_world);
+    engine::PhysicsWorld& physics = _world->AddModule<engine::PhysicsWorld>(*_world);
     engine::AudioSystem& audio = _world->AddModule<engine::AudioSystem>(*_world);
     audio.ExposeParameter("Music");
     audio.ExposeParameter("Sounds");
@@ -59,6 +59,9 @@ Application::Application(const ApplicationSettings& settings)
     std::vector<engine::ContentError> projectErrors;  // logged when the first scene is asked for
     if (const auto project = engine::ProjectSettings::Load(_library, _types, projectErrors)) {
         navigation.SetSettings(project->navigation);
+        for (const engine::LayerPair& pair : project->physics.ignoredLayerPairs) {
+            physics.SetLayerCollision(pair.layerA, pair.layerB, false);
+        }
     }
     RegisterControlMaps();
 }

@@ -10,6 +10,7 @@ namespace engine {
 void ProjectSettings::Reflect(RecordBuilder<ProjectSettings>& record) {
     record.Field("firstScene", &ProjectSettings::firstScene);
     record.Field("navigation", &ProjectSettings::navigation);
+    record.Field("physics", &ProjectSettings::physics);
 }
 
 std::optional<ProjectSettings> ProjectSettings::Load(const ContentLibrary& library, const TypeRegistry& types,
@@ -31,6 +32,9 @@ std::optional<ProjectSettings> ProjectSettings::Load(const ContentLibrary& libra
     }
     for (const NavMeshSettings::Problem& problem : settings.navigation.Problems()) {
         context.ErrorAt("/navigation/" + problem.field, problem.message);
+    }
+    for (const PhysicsSettings::Problem& problem : settings.physics.Problems()) {
+        context.ErrorAt("/physics/" + problem.field, problem.message);
     }
     if (CountErrors(std::span(errors).subspan(errorsBefore)) > 0) {
         return std::nullopt;

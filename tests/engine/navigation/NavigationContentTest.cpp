@@ -101,7 +101,8 @@ TEST(NavigationContent, ASceneBuildsItsMeshFromItsMarkedCollidersWithTheProjectS
 TEST(NavigationContent, BadNavigationValuesAreContentErrors) {
     content_test::TempContent files;
     files.Write("project.json", R"({"kind": "project", "firstScene": "scenes/house.json",
-                                    "navigation": {"agentRadius": -1, "agentSlope": 95}})");
+                                    "navigation": {"agentRadius": -1, "agentSlope": 95},
+                                    "physics": {"ignoredLayerPairs": [{"layerA": 2, "layerB": 32}]}})");
     files.Write("scenes/house.json", R"({"kind": "scene", "objects": [
       {"id": "floor", "components": [{"type": "BoxCollider", "fields": {"navigation": "Walkabel"}}]}]})");
     NavigationContent run(files.Dir());
@@ -113,6 +114,7 @@ TEST(NavigationContent, BadNavigationValuesAreContentErrors) {
               (std::vector<std::string>{
                   "project.json:/navigation/agentRadius: must be a number above 0",
                   "project.json:/navigation/agentSlope: must be an angle in degrees from 0 to below 90",
+                  "project.json:/physics/ignoredLayerPairs/0/layerB: a layer is 0 to 31, got 32",
               }));
     std::vector<engine::ContentError> errors;
     EXPECT_FALSE(run.content.LoadScene("scenes/house.json", &errors));

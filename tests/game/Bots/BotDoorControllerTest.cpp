@@ -98,4 +98,24 @@ TEST_F(BotDoorInTheHouseTest, TheDoorTemplateOpensForAParentOnHerWayAndClosesBeh
     EXPECT_EQ(CountFrom(mark, "error"), 0u);
 }
 
+// The project keeps the boy's layer out of the parents' door triggers: he walks through the
+// doorway of a closed door's trigger and the door stays shut.
+TEST_F(BotDoorInTheHouseTest, TheBoyWalkingThroughTheParentsTriggerOpensNothing) {
+    const engine::Template* source = app.Content().LoadTemplate("templates/doors/door.json");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* doorway =
+        app.Content().Instantiate(*source, {-7.f, 0.f, 1.5f}, engine::math::FromEuler({0.f, 0.f, 0.f}));
+    ASSERT_NE(doorway, nullptr);
+    auto* door = doorway->GetComponentInChildren<game::Door>();
+    ASSERT_NE(door, nullptr);
+    Frames(1);
+    const std::size_t mark = Mark();
+    for (const float z : {2.5f, 1.5f, 0.5f}) {
+        PlaceBoy({-7.f, 0.f, z});
+        Frames(5);
+    }
+    EXPECT_FALSE(door->IsOpen());
+    EXPECT_EQ(CountFrom(mark, "opens \"Door\""), 0u);
+}
+
 }  // namespace
