@@ -42,6 +42,9 @@ void Gameplay::Start() {
     engine::World& world = GetWorld();
     Trace("start");
     _inventory = std::make_unique<Inventory>(&world.GetTrace());
+    if (!_firstTask) {
+        world.Log().Error(Describe() + ": _firstTask is not set; no task will start");
+    }
     if (!_playerSpawner) {
         world.Log().Error(Describe() + ": _playerSpawner is not set; the level does not start");
         return;
@@ -131,8 +134,7 @@ void Gameplay::StartGameplay() {
         return;  // called by name before the boy exists: there is no chain to start yet
     }
     if (!_firstTask) {
-        GetWorld().Log().Error(Describe() + ": _firstTask is not set; no task starts");
-        return;
+        return;  // reported at Start
     }
     Trace("first task \"" + _firstTask->GetGameObject().Name() + "\"");
     _firstTask->Construct(*_inventory, *_player, *_botClient);
