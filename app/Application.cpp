@@ -10,7 +10,9 @@
 #include "engine/content/ProjectSettings.h"
 #include "engine/device/Cursor.h"
 #include "engine/device/Device.h"
+#include "engine/device/DeviceTypes.h"
 #include "engine/device/Screen.h"
+#include "engine/device/Sky.h"
 #include "engine/input/ControlMapContent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
@@ -33,6 +35,7 @@ engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
     engine::RegisterInputTypes(types);
     engine::RegisterCameraTypes(types);
     engine::RegisterAnimationTypes(types);
+    engine::RegisterDeviceTypes(types);
     game::RegisterGameTypes(types);
     return types;
 }
@@ -46,6 +49,7 @@ Application::Application(const ApplicationSettings& settings)
     device.SetMobilePlatform(settings.mobile);
     _world->AddModule<engine::Screen>(_world->Log());
     _world->AddModule<engine::Cursor>(_world->GetTrace());
+    _world->AddModule<engine::Sky>(_world->GetTrace());
     _input = &_world->AddModule<engine::InputSystem>(_world->Time(), _world->Log());
     _world->AddModule<engine::UiInputModule>(*_world);  // after the input system: reads this frame's touches
     // Before the physics world, so that trigger contacts see the agents' moves of the same frame.

@@ -35,6 +35,8 @@
 #include "game/Inventory/InventoryCell.h"
 #include "game/Inventory/InventoryItem.h"
 #include "game/Inventory/InventoryView.h"
+#include "game/Level/Gameplay.h"
+#include "game/Level/GameplaySelector.h"
 #include "game/Localization/InteractableLocalization.h"
 #include "game/Messages/MessageData.h"
 #include "game/Messages/MessageShower.h"
@@ -46,7 +48,9 @@
 #include "game/Player/PlayerHeightController.h"
 #include "game/Player/UICanvasControllerInput.h"
 #include "game/Player/VisionDistanceController.h"
+#include "game/Spawners/BotSpawner.h"
 #include "game/Spawners/PickableSpawner.h"
+#include "game/Spawners/PlayerSpawner.h"
 #include "game/TaskChain/MultyItemTask.h"
 #include "game/TaskChain/PickableTask.h"
 #include "game/TaskChain/PromptView.h"
@@ -132,6 +136,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<TableDoor>("TableDoor");
     registry.Register<BotDoorController>("BotDoorController");
     registry.Register<DefaultAnimationController>("DefaultAnimationController");
+
+    // Level assembly: the boy's and the parents' spawners, the level root and its selector.
+    registry.Register<PlayerSpawner>("PlayerSpawner");
+    registry.Register<BotSpawner>("BotSpawner");
+    registry.Register<Gameplay>("Gameplay");
+    registry.Register<GameplaySelector>("GameplaySelector");
 }
 
 }  // namespace game

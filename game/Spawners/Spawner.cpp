@@ -16,6 +16,7 @@ void Spawner::Spawn(Inventory* inventory, std::function<void()> onComplete_, Mes
         world.Log().Error(Describe() + ": " +
                           (content == nullptr ? "no content manager" : "_assetToSpawn is not set") +
                           "; nothing is built");
+        LoadFailed();
         return;
     }
     engine::Ref<Spawner> self(this);
@@ -26,6 +27,7 @@ void Spawner::Spawn(Inventory* inventory, std::function<void()> onComplete_, Mes
         if (loaded == nullptr) {
             world.Log().Error(self->Describe() + ": " + self->_assetToSpawn.Path() +
                               " did not load; nothing is built");
+            self->LoadFailed();
             return;
         }
         self->Complete(*loaded);

@@ -38,6 +38,9 @@ protected:
     /// Builds the object from the loaded template (never null: a failed load is reported and
     /// builds nothing).
     virtual void Complete(const engine::Template& loaded) = 0;
+    /// Runs after a spawn that builds nothing (no template set, or it did not load) has been
+    /// logged; a spawner whose level cannot go on without its object recovers here.
+    virtual void LoadFailed() {}
 
     engine::TemplateRef _assetToSpawn;
     Inventory* _inventory = nullptr;

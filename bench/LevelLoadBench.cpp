@@ -1,0 +1,143 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "engine/content/ContentManager.h"
+#include "engine/core/World.h"
+#include "engine/trace/Trace.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float Frame = 1.f / 60.f;
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return nlohmann::json::parse(buffer.str());
+}
+
+/// A copy of the game's content with scenes/testlevel_bench.json: the test level with `extra` more
+/// marble spawners, in a grid outside the house, on its level root's list, and no first-task
+/// delay, so that the first task follows the last load at once.
+std::filesystem::path WriteContent(int extra) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("tiptoe_level_load_bench_" + std::to_string(extra) + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(TIPTOE_DEFAULT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    nlohmann::json scene = ReadJsonFile(dir / "scenes/testlevel.json");
+    nlohmann::json* root = nullptr;
+    for (nlohmann::json& object : scene["objects"]) {
+        if (object.value("id", "") == "level") {
+            root = &object["components"][0]["fields"];
+        }
+    }
+    for (int i = 0; i < extra; ++i) {
+        const std::string id = "benchMarble" + std::to_string(i);
+        scene["objects"].push_back({{"id", id},
+                                    {"transform", {{"position", {20 + i % 100, 0.5, i / 100}}}},
+                                    {"components",
+                                     {{{"type", "PickableSpawner"},
+                                       {"fields",
+                                        {{"_assetToSpawn", "templates/items/marble.json"},
+                                         {"_item", "data/testlevel.json#item_marble"}}}}}}});
+        (*root)["_itemSpawners"].push_back({{"ref", id}, {"component", "PickableSpawner"}});
+    }
+    (*root)["_firstTaskDelay"] = 0;
+    std::ofstream(dir / "scenes/testlevel_bench.json") << scene.dump();
+    return dir;
+}
+
+/// What the level reads: its scene and every file that is not another scene (templates, data,
+/// audio, the control map).
+std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files{dir / "scenes/testlevel_bench.json"};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        const auto relative = std::filesystem::relative(entry.path(), dir);
+        if (entry.is_regular_file() && entry.path().extension() == ".json" && *relative.begin() != "scenes") {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+bool TraceHasSince(engine::World& world, std::size_t from, const std::string& text) {
+    const auto& lines = world.GetTrace().Lines();
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The test level from the scene load to its first task: parse, validate and build the scene
+// (its navigation mesh too), then the frames in which the boy, the items and the parents load
+// from their templates and the first task starts. state.range(0) more item spawners on the
+// level root's list. Each iteration has a new application, so nothing is cached; making it and
+// reaching the menu from the first scene are not timed. Each iteration also times a raw parse of
+// the files the level reads; "vsRawParse" is load time over raw-parse time.
+void BM_TestLevelLoadToFirstTask(benchmark::State& state) {
+    const auto extra = static_cast<int>(state.range(0));
+    const std::filesystem::path dir = WriteContent(extra);
+    const std::vector<std::filesystem::path> files = LevelFiles(dir);
+    double loadSeconds = 0.0;
+    double rawSeconds = 0.0;
+    for (auto _ : state) {
+        const Clock::time_point rawStart = Clock::now();
+        std::vector<nlohmann::json> raw;
+        raw.reserve(files.size());
+        for (const auto& file : files) {
+            raw.push_back(ReadJsonFile(file));
+        }
+        const Clock::time_point rawEnd = Clock::now();
+        benchmark::DoNotOptimize(raw);
+
+        app::Application app(app::ApplicationSettings{dir.string(), "English", false, 1});
+        if (!app.LoadFirstScene()) {
+            state.SkipWithError("the first scene did not load");
+            break;
+        }
+        for (int i = 0; i < 90; ++i) {
+            app.Step(Frame);
+        }
+        const std::size_t from = app.World().GetTrace().Lines().size();
+        const Clock::time_point loadStart = Clock::now();
+        bool started = app.Content().LoadScene("scenes/testlevel_bench.json");
+        for (int i = 0; started && i < 30 && !TraceHasSince(app.World(), from, "task \"Shelf\" started");
+             ++i) {
+            app.Step(Frame);
+        }
+        const Clock::time_point loadEnd = Clock::now();
+        if (!started || !TraceHasSince(app.World(), from, "task \"Shelf\" started")) {
+            state.SkipWithError("the test level did not reach its first task");
+            break;
+        }
+        const double load = std::chrono::duration<double>(loadEnd - loadStart).count();
+        loadSeconds += load;
+        rawSeconds += std::chrono::duration<double>(rawEnd - rawStart).count();
+        state.SetIterationTime(load);
+    }
+    state.SetItemsProcessed(state.iterations() * extra);
+    state.counters["vsRawParse"] = rawSeconds > 0.0 ? loadSeconds / rawSeconds : 0.0;
+    state.counters["rawParseMs"] =
+        state.iterations() > 0 ? 1000.0 * rawSeconds / static_cast<double>(state.iterations()) : 0.0;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_TestLevelLoadToFirstTask)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
