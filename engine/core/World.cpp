@@ -263,6 +263,9 @@ Scene& World::ReplaceScenes(std::string path) {
     std::erase_if(_scenes, [&](const auto& scene) { return scene.get() != _keptScene; });
     _scenes.push_back(std::make_unique<Scene>(_nextSceneHandle++, std::move(path)));
     _activeScene = _scenes.back().get();
+    for (auto& module : _modules) {
+        module->OnScenesReplaced();
+    }
     return *_activeScene;
 }
 

@@ -21,6 +21,9 @@ public:
     virtual void OnRenderPhase() {}
     /// An object is about to be freed (its components have had OnDestroy).
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
+    /// The loaded scenes were replaced (World::ReplaceScenes), before the new scene is built:
+    /// what belonged to the old scene goes back to its default.
+    virtual void OnScenesReplaced() {}
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 class Trace;
 
 /// The sky drawn behind the scene. One per world: `world.AddModule<Sky>(world.GetTrace())`, found
-/// with FindModule<Sky>(). It starts with no material (the renderer's plain background).
+/// with FindModule<Sky>(). It starts with no material (the renderer's plain background), and a
+/// scene load brings it back to none, so a sky a scene set does not outlive it.
 ///
 /// A change is something the player sees, so it is traced after the change, on channel "sky"
 /// as `sky "NAME"` (the material's asset name) or `sky none`; setting the material it already has
@@ -23,6 +24,8 @@ public:
     [[nodiscard]] const Ref<SkyMaterial>& Material() const { return _material; }
     /// Draws `material` from the next frame on (absent: the plain background); traces a change.
     void SetMaterial(Ref<SkyMaterial> material);
+
+    void OnScenesReplaced() override { SetMaterial({}); }
 
 private:
     Trace& _trace;
