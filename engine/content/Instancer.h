@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/content/Blueprint.h"
@@ -38,9 +39,14 @@ public:
     Instancer(const Instancer&) = delete;
     Instancer& operator=(const Instancer&) = delete;
 
-    /// Reads and resolves everything; appends the problems to `errors`. True when none of them is
-    /// an error (warnings do not stop a build).
-    bool Prepare(std::vector<ContentError>& errors);
+    /// Whether Prepare runs the components' wiring checks (Component::CheckFields).
+    enum class Checks { Run, Skip };
+
+    /// Reads and resolves everything, then checks the wiring of every component whose fields
+    /// and references are sound; appends the problems to `errors`. True when none of them is an
+    /// error (warnings do not stop a build). Skip the checks only for a copy of a file whose
+    /// Prepare already ran them (a loaded template).
+    bool Prepare(std::vector<ContentError>& errors, Checks checks = Checks::Run);
     /// After a successful Prepare, once: builds the objects under `rootParent` (nullptr: roots of
     /// the active scene) and returns the first one (nullptr for a file without objects).
     GameObject* Build(World& world, Transform* rootParent, const std::optional<RootPose>& rootPose);
@@ -53,13 +59,16 @@ private:
         Component* component = nullptr;
     };
 
-    void Resolve(FieldReadContext::PendingReference& pending, FieldReadContext& context);
+    /// True when the reference resolved.
+    bool Resolve(FieldReadContext::PendingReference& pending, FieldReadContext& context);
+    void CheckComponents(FieldReadContext& context, const std::vector<bool>& sound);
 
     const Blueprint& _blueprint;
     const ContentLibrary& _library;
     const TypeRegistry& _types;
     std::vector<std::vector<std::unique_ptr<Component>>> _components;  // per object, in file order
     std::vector<Resolved> _resolved;
+    std::unordered_set<const void*> _resolvedFields;  // fields whose reference resolved, for the checks
 };
 
 }  // namespace engine

@@ -46,6 +46,9 @@ struct ReferenceRequest {
     /// Stores the target; called only when the whole file is free of errors, after its objects
     /// exist. nullptr clears the field.
     std::function<void(Object* target)> assign;
+    /// The field the target goes to, so that wiring checks can tell it will be set (FieldCheck);
+    /// nullptr for references that fill no field.
+    const void* field = nullptr;
 };
 
 /// Where a field's value is read from and where its problems go. Codecs read a JSON value into
@@ -125,6 +128,8 @@ public:
     /// Keeps the place's segments, not its pointer: no text is built unless it is reported.
     void Request(ReferenceRequest request);
     [[nodiscard]] std::vector<PendingReference> TakeReferences() { return std::move(_references); }
+    /// References requested and not yet taken.
+    [[nodiscard]] std::size_t ReferenceCount() const { return _references.size(); }
     /// Room for `count` references before the list grows (a hint: the fields to be read).
     void ReserveReferences(std::size_t count) { _references.reserve(count); }
     /// Moves to the file and place where `reference` was requested by this context, so that
