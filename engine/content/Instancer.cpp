@@ -88,6 +88,7 @@ bool Instancer::Prepare(std::vector<ContentError>& errors, Checks checks) {
     if (checks == Checks::Run) {
         CheckComponents(context, sound);
     }
+    _namedTemplates = context.TakeNamedTemplates();
     return countErrors() == 0;
 }
 

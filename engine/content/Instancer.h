@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -47,6 +49,9 @@ public:
     /// error (warnings do not stop a build). Skip the checks only for a copy of a file whose
     /// Prepare already ran them (a loaded template).
     bool Prepare(std::vector<ContentError>& errors, Checks checks = Checks::Run);
+    /// The templates the file's fields name (spawners, markers, cells), noted by Prepare: code
+    /// copies them as they stand.
+    [[nodiscard]] const std::set<std::string, std::less<>>& NamedTemplates() const { return _namedTemplates; }
     /// After a successful Prepare, once: builds the objects under `rootParent` (nullptr: roots of
     /// the active scene) and returns the first one (nullptr for a file without objects).
     GameObject* Build(World& world, Transform* rootParent, const std::optional<RootPose>& rootPose);
@@ -69,6 +74,7 @@ private:
     std::vector<std::vector<std::unique_ptr<Component>>> _components;  // per object, in file order
     std::vector<Resolved> _resolved;
     std::unordered_set<const void*> _resolvedFields;  // fields whose reference resolved, for the checks
+    std::set<std::string, std::less<>> _namedTemplates;
 };
 
 }  // namespace engine

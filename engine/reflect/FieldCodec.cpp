@@ -492,7 +492,11 @@ std::string FieldCodec<TemplateRef>::TypeName() {
 }
 void FieldCodec<TemplateRef>::Read(const Json& value, TemplateRef& field, FieldReadContext& context) {
     std::string path = field.Path();
+    const std::size_t problemsBefore = context.ErrorCount();
     ReadContentPath(value, "template", path, context);
+    if (!path.empty() && context.ErrorCount() == problemsBefore) {
+        context.NoteNamedTemplate(path);
+    }
     field = TemplateRef(std::move(path));
 }
 

@@ -136,6 +136,14 @@ public:
     /// its problems are reported there. Only while no Step is open.
     void MoveTo(const PendingReference& reference);
 
+    // Templates named by fields ---------------------------------------------------------------------
+    /// Notes a template a field names (read without an error): code copies it as it stands.
+    void NoteNamedTemplate(std::string_view path);
+    /// The templates noted so far, sorted; leaves none noted.
+    [[nodiscard]] std::set<std::string, std::less<>> TakeNamedTemplates() {
+        return std::move(_namedTemplates);
+    }
+
     // Message helpers ----------------------------------------------------------------------------
     /// A short description of a JSON value for messages: `"fast"`, `3.5`, `an object`.
     [[nodiscard]] static std::string Describe(const nlohmann::json& value);
@@ -167,6 +175,7 @@ private:
     std::vector<Segment> _segments;
     std::vector<Segment> _savedPlaces;  // the places of the pending references, one after another
     std::vector<PendingReference> _references;
+    std::set<std::string, std::less<>> _namedTemplates;
     int _scope = -1;
 };
 
