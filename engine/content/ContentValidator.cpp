@@ -71,7 +71,7 @@ std::vector<ContentError> ValidateContent(
             const bool sound = instancer.Prepare(errors, kind == "scene" ? Instancer::Checks::Run
                                                                          : Instancer::Checks::Skip) &&
                                CountErrors(std::span(errors).subspan(errorsBefore)) == 0;
-            namedTemplates.merge(std::set<std::string, std::less<>>(instancer.NamedTemplates()));
+            namedTemplates.insert(instancer.NamedTemplates().begin(), instancer.NamedTemplates().end());
             if (kind == "template" && sound) {
                 soundTemplates.push_back(path);
             }

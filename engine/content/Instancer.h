@@ -23,10 +23,10 @@ class Transform;
 class World;
 
 /// Builds one copy of a blueprint in two steps, so that a file with any error builds nothing:
-/// Prepare makes every component (attached to nothing yet), reads its fields and resolves the
-/// references between objects, touching no world; Build then creates the objects, attaches the
-/// components, stores the references, applies activity and enabled flags and runs the creation
-/// hooks once for every component in file order. Validation runs Prepare alone, so a check and
+/// Prepare makes every component (attached to nothing yet), reads its fields, resolves the
+/// references between objects and runs the components' wiring checks, touching no world; Build then creates
+/// the objects, attaches the components, stores the references, applies activity and enabled flags and runs
+/// the creation hooks once for every component in file order. Validation runs Prepare alone, so a check and
 /// a load can never disagree. Internal to the content module.
 class Instancer {
 public:
