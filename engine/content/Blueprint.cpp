@@ -312,6 +312,9 @@ private:
         std::array<const Json*, Keys.size()> at{};
         context.CheckKeys(entry, Keys, at);
         Blueprint::Component component;
+        component.file = place.file;
+        component.entry = place.index;
+        component.slot = slot;
         {
             auto inType = context.Enter("type");
             component.type = at[Type] == nullptr ? nullptr : ReadComponentType(context, *at[Type], true);

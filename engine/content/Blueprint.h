@@ -42,6 +42,10 @@ public:
         const TypeInfo* type = nullptr;
         bool enabled = true;
         std::vector<Field> fields;
+        // Where the component is written: "/objects/<entry>/components/<slot>" of Files()[file].
+        int file = 0;
+        std::size_t entry = 0;
+        std::size_t slot = 0;
     };
     struct Object {
         std::string name;

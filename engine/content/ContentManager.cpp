@@ -109,7 +109,8 @@ GameObject* ContentManager::Build(const Template& source, Transform* parent,
                                   const std::optional<Pose>& pose) {
     std::vector<ContentError> found;
     Instancer instancer(source.GetBlueprint(), _library, _world.Types());
-    if (!instancer.Prepare(found)) {
+    // LoadTemplate's dry run checked the wiring; a copy only needs its own components.
+    if (!instancer.Prepare(found, Instancer::Checks::Skip)) {
         RemoveDuplicateErrors(found);
         std::erase_if(found, [](const ContentError& problem) { return problem.IsWarning(); });
         Report(found, nullptr);

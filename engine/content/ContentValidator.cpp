@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <span>
 
 #include "engine/content/Blueprint.h"
 #include "engine/content/ContentLibrary.h"
@@ -48,6 +50,11 @@ std::vector<ContentError> ValidateContent(
     for (const auto& [kind, check] : otherKinds) {
         kinds.push_back(kind);
     }
+    // Wiring is checked where objects are made of it: each scene with its instances' final
+    // values, and the templates fields name, which code copies as they stand. Other templates
+    // are parts of the files that instance them (their overrides may complete them).
+    std::set<std::string, std::less<>> namedTemplates;
+    std::vector<std::string> soundTemplates;
     for (const std::string& path : files) {
         const ContentLibrary::DocumentLookup lookup = library.FindDocument(path, "", errors);
         if (lookup.document == nullptr) {
@@ -58,8 +65,16 @@ std::vector<ContentError> ValidateContent(
         const std::string kind =
             kindValue != document.end() && kindValue->is_string() ? kindValue->get<std::string>() : "";
         if (kind == "scene" || kind == "template") {
+            const std::size_t errorsBefore = errors.size();
             const Blueprint blueprint = Blueprint::Parse(path, kind, library, types, errors);
-            Instancer(blueprint, library, types).Prepare(errors);
+            Instancer instancer(blueprint, library, types);
+            const bool sound = instancer.Prepare(errors, kind == "scene" ? Instancer::Checks::Run
+                                                                         : Instancer::Checks::Skip) &&
+                               CountErrors(std::span(errors).subspan(errorsBefore)) == 0;
+            namedTemplates.insert(instancer.NamedTemplates().begin(), instancer.NamedTemplates().end());
+            if (kind == "template" && sound) {
+                soundTemplates.push_back(path);
+            }
         } else if (kind == "assets") {
             ValidateAssets(path, document, library, types, errors);
         } else if (kind == "project") {
@@ -80,6 +95,12 @@ std::vector<ContentError> ValidateContent(
                                           "every content file is an object with a \"kind\" (" + known + ")"});
         } else {
             errors.push_back(ContentError{path, "/kind", FieldReadContext::UnknownName("kind", kind, kinds)});
+        }
+    }
+    for (const std::string& path : soundTemplates) {
+        if (namedTemplates.contains(path)) {
+            const Blueprint blueprint = Blueprint::Parse(path, "template", library, types, errors);
+            Instancer(blueprint, library, types).Prepare(errors, Instancer::Checks::Run);
         }
     }
     RemoveDuplicateErrors(errors);

@@ -16,8 +16,10 @@ class TypeRegistry;
 /// Checks every .json file under the library's root without building anything into a world:
 /// scenes and templates go through the same reading and reference resolution as a load (their
 /// components are made and filled, but never attached and never given a hook), data assets are
-/// loaded, and project.json must exist and name an existing scene. Returns every problem, errors
-/// and warnings (see ContentSeverity), in file order, without repeats. Cost: one load of all
+/// loaded, and project.json must exist and name an existing scene. Components check their wiring
+/// (Component::CheckFields) in every scene, and in the templates that fields name (which code
+/// copies as they stand); other templates are checked as parts of the files that instance them. Returns every
+/// problem, errors and warnings (see ContentSeverity), in file order, without repeats. Cost: one load of all
 /// content.
 ///
 /// Files of other kinds (owned by other modules: input action maps, clip metadata...) are

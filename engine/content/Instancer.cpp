@@ -1,5 +1,6 @@
 #include "engine/content/Instancer.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -18,16 +19,32 @@ Instancer::Instancer(const Blueprint& blueprint, const ContentLibrary& library, 
 
 Instancer::~Instancer() = default;
 
-bool Instancer::Prepare(std::vector<ContentError>& errors) {
+bool Instancer::Prepare(std::vector<ContentError>& errors, Checks checks) {
     const std::size_t errorsBefore = errors.size();
     FieldReadContext context(_types, _library, errors);
     const auto& objects = _blueprint.Objects();
     _components.clear();
     _components.resize(objects.size());
+    _resolvedFields.clear();
     context.ReserveReferences(_blueprint.FieldCount());
+    // Per component in file order: whether its fields and references are free of errors, so
+    // that its check sees only values that were read (a bad value would read as unset).
+    std::vector<bool> sound;
+    std::vector<std::size_t> referenceOwner;  // the component of each pending reference
+    std::size_t scanned = errorsBefore;
+    std::size_t errorsSoFar = 0;
+    auto countErrors = [&] {  // counts each new problem once: linear in the problems
+        errorsSoFar += CountErrors(std::span(errors).subspan(scanned));
+        scanned = errors.size();
+        return errorsSoFar;
+    };
+    if (checks == Checks::Run) {
+        sound.reserve(_blueprint.ComponentCount());
+    }
     for (std::size_t i = 0; i < objects.size(); ++i) {
         _components[i].reserve(objects[i].components.size());
         for (const Blueprint::Component& spec : objects[i].components) {
+            const std::size_t errorsBeforeFields = countErrors();
             std::unique_ptr<Object> made = spec.type->Create();
             std::unique_ptr<Component> component(dynamic_cast<Component*>(made.get()));
             made.release();
@@ -48,24 +65,55 @@ bool Instancer::Prepare(std::vector<ContentError>& errors) {
                 }
             }
             _components[i].push_back(std::move(component));
+            if (checks == Checks::Run) {
+                sound.push_back(countErrors() == errorsBeforeFields);
+                referenceOwner.resize(context.ReferenceCount(), sound.size() - 1);
+            }
         }
     }
     std::vector<FieldReadContext::PendingReference> pending = context.TakeReferences();
     _resolved.reserve(pending.size());
-    for (FieldReadContext::PendingReference& reference : pending) {
-        Resolve(reference, context);
+    for (std::size_t r = 0; r < pending.size(); ++r) {
+        const void* field = pending[r].request.field;
+        const std::size_t errorsBeforeReference = countErrors();
+        const bool resolved = Resolve(pending[r], context);
+        if (checks == Checks::Run) {
+            if (!resolved || countErrors() != errorsBeforeReference) {
+                sound[referenceOwner[r]] = false;
+            } else if (field != nullptr) {
+                _resolvedFields.insert(field);
+            }
+        }
     }
-    return CountErrors(std::span(errors).subspan(errorsBefore)) == 0;
+    if (checks == Checks::Run) {
+        CheckComponents(context, sound);
+    }
+    _namedTemplates = context.TakeNamedTemplates();
+    return countErrors() == 0;
 }
 
-void Instancer::Resolve(FieldReadContext::PendingReference& pending, FieldReadContext& context) {
+void Instancer::CheckComponents(FieldReadContext& context, const std::vector<bool>& sound) {
+    FieldCheck check(context, _blueprint, _resolvedFields);
+    std::size_t next = 0;
+    const auto& objects = _blueprint.Objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        for (std::size_t c = 0; c < objects[i].components.size(); ++c, ++next) {
+            if (sound[next]) {
+                check.SetComponent(objects[i].components[c]);
+                _components[i][c]->CheckFields(check);
+            }
+        }
+    }
+}
+
+bool Instancer::Resolve(FieldReadContext::PendingReference& pending, FieldReadContext& context) {
     ReferenceRequest& request = pending.request;
     context.MoveTo(pending);
     std::string problem;
     const std::optional<Blueprint::Target> target = _blueprint.Resolve(pending.scope, request.path, problem);
     if (!target) {
         context.Error(problem);
-        return;
+        return false;
     }
     ReferenceKind kind = request.kind;
     if (kind == ReferenceKind::Any) {
@@ -93,7 +141,7 @@ void Instancer::Resolve(FieldReadContext::PendingReference& pending, FieldReadCo
             if (!fits(c)) {
                 context.Error("'" + request.path + "' is a " + specs[c].type->Name() +
                               " component, expected a " + what);
-                return;
+                return false;
             }
             component = made[c].get();
             targetType = specs[c].type;
@@ -111,7 +159,7 @@ void Instancer::Resolve(FieldReadContext::PendingReference& pending, FieldReadCo
                 }
                 context.Error("'" + request.path + "' has no " + what +
                               " component (it has: " + (present.empty() ? "none" : present) + ")");
-                return;
+                return false;
             }
         }
     }
@@ -120,11 +168,12 @@ void Instancer::Resolve(FieldReadContext::PendingReference& pending, FieldReadCo
             context.Error(std::string(kind == ReferenceKind::Transform ? "Transform" : "GameObject") +
                           " is not a registered type, so none of its methods can be called: register it "
                           "(RegisterEngineTypes)");
-            return;
+            return false;
         }
         request.check(*targetType, context);
     }
     _resolved.push_back(Resolved{std::move(request.assign), target->object, kind, component});
+    return true;
 }
 
 GameObject* Instancer::Build(World& world, Transform* rootParent, const std::optional<RootPose>& rootPose) {

@@ -14,6 +14,7 @@ class GameObject;
 class Transform;
 class World;
 class Collider;
+class FieldCheck;
 
 /// Base of every scene component. The world calls the hooks below; the order within a frame is
 /// documented in World.h. Rules:
@@ -65,6 +66,13 @@ public:
 
     /// Name of the registered type, or the C++ name when unregistered.
     [[nodiscard]] std::string TypeName() const override;
+
+    /// Checks the component's wiring in content (references that must be set, values that must
+    /// agree) once its file's fields are read and resolved without an error, before anything is
+    /// built; reports through `check` (see FieldCheck for what it sees). A problem fails the
+    /// file's load like a bad field, and `tiptoe check` reports it. Runs on a component that is
+    /// not attached: use no GameObject, world or hook state.
+    virtual void CheckFields(FieldCheck& /*check*/) const {}
 
     /// Makes a T to attach (AttachComponent) that tells the world which per-frame hooks T
     /// overrides, so the world calls only those. AddComponent and the type registry make

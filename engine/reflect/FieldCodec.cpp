@@ -183,7 +183,7 @@ std::optional<std::size_t> ReadEnum(const Json& value, std::string_view enumName
 
 void ReadObjectReference(const Json& value, ReferenceKind kind, std::string expected,
                          bool (*accepts)(const Object&), std::function<void(Object*)> assign,
-                         FieldReadContext& context) {
+                         const void* field, FieldReadContext& context) {
     if (value.is_null()) {
         assign(nullptr);
         return;
@@ -204,7 +204,8 @@ void ReadObjectReference(const Json& value, ReferenceKind kind, std::string expe
                                      std::move(expected),
                                      accepts,
                                      {},
-                                     std::move(assign)});
+                                     std::move(assign),
+                                     field});
 }
 
 void ReadAssetReference(const Json& value, std::string expected, bool (*accepts)(const Object&),
@@ -494,7 +495,11 @@ std::string FieldCodec<TemplateRef>::TypeName() {
 }
 void FieldCodec<TemplateRef>::Read(const Json& value, TemplateRef& field, FieldReadContext& context) {
     std::string path = field.Path();
+    const std::size_t problemsBefore = context.ErrorCount();
     ReadContentPath(value, "template", path, context);
+    if (!path.empty() && context.ErrorCount() == problemsBefore) {
+        context.NoteNamedTemplate(path);
+    }
     field = TemplateRef(std::move(path));
 }
 

@@ -60,10 +60,10 @@ namespace codec {
 [[nodiscard]] std::optional<std::size_t> ReadEnum(const nlohmann::json& value, std::string_view enumName,
                                                   std::span<const std::string_view> names,
                                                   FieldReadContext& context);
-/// {"ref": ...} (or null, which assigns nullptr at once) into a pending reference.
+/// {"ref": ...} (or null, which assigns nullptr at once) into a pending reference for `field`.
 void ReadObjectReference(const nlohmann::json& value, ReferenceKind kind, std::string expected,
                          bool (*accepts)(const Object&), std::function<void(Object*)> assign,
-                         FieldReadContext& context);
+                         const void* field, FieldReadContext& context);
 /// "file.json#key" (or null) loaded through the library; assigns at once.
 void ReadAssetReference(const nlohmann::json& value, std::string expected, bool (*accepts)(const Object&),
                         const std::function<void(Object*)>& assign, FieldReadContext& context);
@@ -139,7 +139,7 @@ struct FieldCodec<Ref<T>> {
             constexpr ReferenceKind kind = std::is_same_v<T, GameObject>  ? ReferenceKind::GameObject
                                            : std::is_same_v<T, Transform> ? ReferenceKind::Transform
                                                                           : ReferenceKind::Component;
-            codec::ReadObjectReference(value, kind, expected, &codec::IsA<T>, assign, context);
+            codec::ReadObjectReference(value, kind, expected, &codec::IsA<T>, assign, &field, context);
         }
     }
 };

@@ -130,6 +130,12 @@ void FieldReadContext::MoveTo(const PendingReference& reference) {
     _segments.assign(begin, begin + static_cast<std::ptrdiff_t>(reference.placeSize));
 }
 
+void FieldReadContext::NoteNamedTemplate(std::string_view path) {
+    if (_namedTemplates.find(path) == _namedTemplates.end()) {
+        _namedTemplates.emplace(path);
+    }
+}
+
 std::string FieldReadContext::Describe(const nlohmann::json& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::null:

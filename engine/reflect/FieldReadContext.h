@@ -46,6 +46,9 @@ struct ReferenceRequest {
     /// Stores the target; called only when the whole file is free of errors, after its objects
     /// exist. nullptr clears the field.
     std::function<void(Object* target)> assign;
+    /// The field the target goes to, so that wiring checks can tell it will be set (FieldCheck);
+    /// nullptr for references that fill no field.
+    const void* field = nullptr;
 };
 
 /// Where a field's value is read from and where its problems go. Codecs read a JSON value into
@@ -125,11 +128,21 @@ public:
     /// Keeps the place's segments, not its pointer: no text is built unless it is reported.
     void Request(ReferenceRequest request);
     [[nodiscard]] std::vector<PendingReference> TakeReferences() { return std::move(_references); }
+    /// References requested and not yet taken.
+    [[nodiscard]] std::size_t ReferenceCount() const { return _references.size(); }
     /// Room for `count` references before the list grows (a hint: the fields to be read).
     void ReserveReferences(std::size_t count) { _references.reserve(count); }
     /// Moves to the file and place where `reference` was requested by this context, so that
     /// its problems are reported there. Only while no Step is open.
     void MoveTo(const PendingReference& reference);
+
+    // Templates named by fields ---------------------------------------------------------------------
+    /// Notes a template a field names (read without an error): code copies it as it stands.
+    void NoteNamedTemplate(std::string_view path);
+    /// The templates noted so far, sorted; leaves none noted.
+    [[nodiscard]] std::set<std::string, std::less<>> TakeNamedTemplates() {
+        return std::move(_namedTemplates);
+    }
 
     // Message helpers ----------------------------------------------------------------------------
     /// A short description of a JSON value for messages: `"fast"`, `3.5`, `an object`.
@@ -162,6 +175,7 @@ private:
     std::vector<Segment> _segments;
     std::vector<Segment> _savedPlaces;  // the places of the pending references, one after another
     std::vector<PendingReference> _references;
+    std::set<std::string, std::less<>> _namedTemplates;
     int _scope = -1;
 };
 

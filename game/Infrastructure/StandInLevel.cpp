@@ -1,5 +1,6 @@
 #include "game/Infrastructure/StandInLevel.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/World.h"
 #include "engine/reflect/FieldRange.h"
 #include "game/Bots/BotClient.h"
@@ -32,6 +33,15 @@ void StandInLevel::Reflect(engine::TypeBuilder<StandInLevel>& type) {
 
 StandInLevel::StandInLevel() = default;
 StandInLevel::~StandInLevel() = default;
+
+void StandInLevel::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(_player)) {
+        check.Error("_player", "not set; the level does not start");
+    }
+    if (!check.IsSet(_prompts)) {
+        check.Error("_prompts", "not set; the level does not start");
+    }
+}
 
 void StandInLevel::Start() {
     engine::World& world = GetWorld();

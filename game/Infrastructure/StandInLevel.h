@@ -28,6 +28,7 @@ class TaskItem;
 class StandInLevel : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<StandInLevel>& type);
+    void CheckFields(engine::FieldCheck& check) const override;
 
     StandInLevel();
     ~StandInLevel() override;

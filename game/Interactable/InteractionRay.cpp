@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/camera/Camera.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/Screen.h"
@@ -33,6 +34,13 @@ void InteractionRay::Reflect(engine::TypeBuilder<InteractionRay>& type) {
 
 Interactable* InteractionRay::TryGetInteractable(const engine::RaycastHit& hit) {
     return hit.collider != nullptr ? hit.collider->GetGameObject().GetComponent<Interactable>() : nullptr;
+}
+
+void InteractionRay::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(playerInputSystem)) {
+        check.Error("playerInputSystem",
+                    "not set, so the boy can use nothing; set it to the player's PlayerInputSystem");
+    }
 }
 
 void InteractionRay::Start() {

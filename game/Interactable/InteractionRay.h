@@ -27,6 +27,7 @@ public:
     /// Content fields "_maxDistance" (metres, 1 to 5, default 3), "_layerMask" (bit n = layer n),
     /// "playerInputSystem".
     static void Reflect(engine::TypeBuilder<InteractionRay>& type);
+    void CheckFields(engine::FieldCheck& check) const override;
 
     /// The first Interactable on the hit collider's own object (parents and children are not
     /// searched), or nullptr. Valid until that component is destroyed.

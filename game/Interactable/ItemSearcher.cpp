@@ -1,5 +1,6 @@
 #include "game/Interactable/ItemSearcher.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/World.h"
 #include "game/Inventory/Inventory.h"
 #include "game/Inventory/InventoryItem.h"
@@ -10,6 +11,12 @@ void ItemSearcher::Reflect(engine::TypeBuilder<ItemSearcher>& type) {
     type.Field("_item", &ItemSearcher::_item)
         .Field("OnFind", &ItemSearcher::OnFind)
         .Method("Interact", &ItemSearcher::Interact);
+}
+
+void ItemSearcher::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(_item)) {
+        check.Error("_item", "not set, so the spot takes nothing");
+    }
 }
 
 void ItemSearcher::Interact() {

@@ -17,6 +17,7 @@ class ItemSearcher final : public Interactable {
 public:
     /// Content fields "_item", "OnFind"; method "Interact".
     static void Reflect(engine::TypeBuilder<ItemSearcher>& type);
+    void CheckFields(engine::FieldCheck& check) const override;
 
     /// Called by the level root when the level's items are made.
     void Construct(Inventory& inventory) { _inventory = &inventory; }

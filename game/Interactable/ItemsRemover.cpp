@@ -1,5 +1,6 @@
 #include "game/Interactable/ItemsRemover.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/World.h"
 #include "game/Inventory/Inventory.h"
 #include "game/Inventory/InventoryItem.h"
@@ -8,6 +9,14 @@ namespace game {
 
 void ItemsRemover::Reflect(engine::TypeBuilder<ItemsRemover>& type) {
     type.Field("_items", &ItemsRemover::_items).Method("RemoveItems", &ItemsRemover::RemoveItems);
+}
+
+void ItemsRemover::CheckFields(engine::FieldCheck& check) const {
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (!check.IsSet(_items[i])) {
+            check.Error("_items", i, "empty; it removes nothing");
+        }
+    }
 }
 
 void ItemsRemover::RemoveItems() {

@@ -17,6 +17,7 @@ class ItemsRemover final : public engine::Component {
 public:
     /// Content field "_items"; method "RemoveItems".
     static void Reflect(engine::TypeBuilder<ItemsRemover>& type);
+    void CheckFields(engine::FieldCheck& check) const override;
 
     /// Called by the level root when the level's items are made.
     void Construct(Inventory& inventory) { _inventory = &inventory; }

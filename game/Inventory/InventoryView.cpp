@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentManager.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RowLayout.h"
@@ -54,6 +55,15 @@ void InventoryView::SetActiveCell(const std::string& itemName) {
     }
     if (_activeItemText) {
         _activeItemText->SetText(itemName);
+    }
+}
+
+void InventoryView::CheckFields(engine::FieldCheck& check) const {
+    if (_cellTemplate.Empty()) {
+        check.Error("_cellTemplate", "not set, so the item bar has no cells");
+    }
+    if (!check.IsSet(_itemsGroup)) {
+        check.Error("_itemsGroup", "not set, so the item bar has no cells");
     }
 }
 

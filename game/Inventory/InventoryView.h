@@ -34,6 +34,7 @@ public:
     /// Content fields "_cellTemplate" (a template whose root carries an InventoryCell),
     /// "_itemsGroup", "_activeItemText", "_audioSource", "_take", "_drop".
     static void Reflect(engine::TypeBuilder<InventoryView>& type);
+    void CheckFields(engine::FieldCheck& check) const override;
 
     /// Called once by the player's construction: makes the cells under `_itemsGroup`, then follows
     /// `inventory`'s onPut, onUse and onFill until the bar or the inventory is destroyed.

@@ -1,6 +1,7 @@
 #include "game/Spawners/PickableSpawner.h"
 
 #include "engine/content/ContentManager.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/Interactable/Pickable.h"
@@ -15,6 +16,16 @@ void PickableSpawner::Reflect(engine::TypeBuilder<PickableSpawner>& type) {
         .Field("_isShown", &PickableSpawner::_isShown)
         .Method("ShowItem", &PickableSpawner::ShowItem)
         .Method("ActivateItem", &PickableSpawner::ActivateItem);
+}
+
+void PickableSpawner::CheckFields(engine::FieldCheck& check) const {
+    Spawner::CheckFields(check);
+    if (!check.IsSet(_item)) {
+        check.Error("_item", "not set; the item built takes nothing into the inventory");
+    }
+    if (!check.TemplateRootHas<game::Pickable>(_assetToSpawn)) {
+        check.Error("_assetToSpawn", _assetToSpawn.Path() + " has no Pickable on its root object");
+    }
 }
 
 void PickableSpawner::Complete(const engine::Template& loaded) {

@@ -17,6 +17,7 @@ class Pickable;
 class PickableSpawner final : public Spawner {
 public:
     static void Reflect(engine::TypeBuilder<PickableSpawner>& type);
+    void CheckFields(engine::FieldCheck& check) const override;
 
     void ShowItem();
     void ActivateItem();

@@ -1,10 +1,17 @@
 #include "game/Spawners/Spawner.h"
 
 #include "engine/content/ContentManager.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/core/World.h"
 #include "game/Messages/MessageShower.h"
 
 namespace game {
+
+void Spawner::CheckFields(engine::FieldCheck& check) const {
+    if (_assetToSpawn.Empty()) {
+        check.Error("_assetToSpawn", "not set; nothing is built");
+    }
+}
 
 void Spawner::Spawn(Inventory* inventory, std::function<void()> onComplete_, MessageShower* messageShower) {
     _inventory = inventory;

@@ -26,6 +26,9 @@ public:
 
     [[nodiscard]] const engine::TemplateRef& AssetToSpawn() const { return _assetToSpawn; }
 
+    /// A spawner needs something to spawn.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     Spawner() = default;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/FieldCheck.h"
 #include "game/Inventory/Inventory.h"
 #include "game/Inventory/InventoryItem.h"
 #include "game/Localization/InteractableLocalization.h"
@@ -14,6 +15,18 @@ void MultyItemTask::Reflect(engine::TypeBuilder<MultyItemTask>& type) {
     type.Field("_taskMessage", &MultyItemTask::_taskMessage)
         .Field("_requiredItems", &MultyItemTask::_requiredItems)
         .Field("OnDone", &MultyItemTask::OnDone);
+}
+
+void MultyItemTask::CheckFields(engine::FieldCheck& check) const {
+    Task::CheckFields(check);
+    if (!check.IsSet(_next)) {
+        check.Error("_next", "not set; the task hands over at once and can never be the last");
+    }
+    for (std::size_t i = 0; i < _requiredItems.size(); ++i) {
+        if (!check.IsSet(_requiredItems[i])) {
+            check.Error("_requiredItems", i, "empty; the task could never be done");
+        }
+    }
 }
 
 void MultyItemTask::Awake() {

@@ -21,6 +21,7 @@ public:
 
     void Construct(Inventory& inventory, Player& player, BotClient& botClient) override;
     void Interact() override;
+    void CheckFields(engine::FieldCheck& check) const override;
 
     engine::WiredEvent<> OnDone;
 

@@ -1,5 +1,6 @@
 #include "game/TaskChain/PickableTask.h"
 
+#include "engine/content/FieldCheck.h"
 #include "game/Interactable/Pickable.h"
 #include "game/Spawners/PickableSpawner.h"
 
@@ -10,6 +11,15 @@ void PickableTask::Reflect(engine::TypeBuilder<PickableTask>& type) {
     type.Field("_spawner", &PickableTask::_spawner)
         .Field("OnInteract", &PickableTask::OnInteract)
         .Field("OnStart", &PickableTask::OnStart);
+}
+
+void PickableTask::CheckFields(engine::FieldCheck& check) const {
+    Task::CheckFields(check);
+    CheckParentCall(check);
+    CheckTaskData(check);
+    if (!check.IsSet(_spawner)) {
+        check.Error("_spawner", "not set; the task has no item to hand over");
+    }
 }
 
 void PickableTask::Awake() {

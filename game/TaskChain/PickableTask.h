@@ -18,6 +18,7 @@ public:
 
     void Construct(Inventory& inventory, Player& player, BotClient& botClient) override;
     void Interact() override;
+    void CheckFields(engine::FieldCheck& check) const override;
 
     engine::WiredEvent<> OnInteract;
     engine::WiredEvent<> OnStart;

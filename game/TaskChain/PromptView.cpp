@@ -1,5 +1,6 @@
 #include "game/TaskChain/PromptView.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -37,6 +38,12 @@ void PromptView::Construct(Prompts& prompts) {
             self->ShowButton();
         }
     });
+}
+
+void PromptView::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(_promptButton)) {
+        check.Error("_promptButton", "not set; a hint can never be asked for");
+    }
 }
 
 void PromptView::Awake() {

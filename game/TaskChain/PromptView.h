@@ -23,6 +23,7 @@ public:
     static constexpr float LockSeconds = 1.f;
 
     static void Reflect(engine::TypeBuilder<PromptView>& type);
+    void CheckFields(engine::FieldCheck& check) const override;
 
     /// Called once by the player's construction with the level's hints.
     void Construct(Prompts& prompts);

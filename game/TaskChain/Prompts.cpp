@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/ContentManager.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/Interactable/Pickable.h"
@@ -18,6 +19,22 @@ void Prompts::Reflect(engine::TypeBuilder<Prompts>& type) {
         .Field("_spawnes", &Prompts::_spawnes)
         .Field("_tasks", &Prompts::_tasks)
         .Method("CreatePrompt", &Prompts::CreatePrompt);
+}
+
+void Prompts::CheckFields(engine::FieldCheck& check) const {
+    if (_prompt.Empty()) {
+        check.Error("_prompt", "not set; a hint places no marker");
+    }
+    for (std::size_t i = 0; i < _tasks.size(); ++i) {
+        if (!check.IsSet(_tasks[i])) {
+            check.Error("_tasks", i, "empty; that task never shows the hint button");
+        }
+    }
+    for (std::size_t i = 0; i < _spawnes.size(); ++i) {
+        if (!check.IsSet(_spawnes[i])) {
+            check.Error("_spawnes", i, "empty; a hint finds no item there");
+        }
+    }
 }
 
 void Prompts::Start() {

@@ -30,6 +30,7 @@ class Task;
 class Prompts : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<Prompts>& type);
+    void CheckFields(engine::FieldCheck& check) const override;
 
     /// Places a marker for the first running task of `_tasks`; nothing when none runs.
     void CreatePrompt();

@@ -1,10 +1,17 @@
 #include "game/TaskChain/SimpleInteractTask.h"
+#include "engine/content/FieldCheck.h"
 
 namespace game {
 
 void SimpleInteractTask::Reflect(engine::TypeBuilder<SimpleInteractTask>& type) {
     ReflectBase(type);
     type.Field("OnInteract", &SimpleInteractTask::OnInteract);
+}
+
+void SimpleInteractTask::CheckFields(engine::FieldCheck& check) const {
+    Task::CheckFields(check);
+    CheckParentCall(check);
+    CheckTaskData(check);
 }
 
 void SimpleInteractTask::Awake() {

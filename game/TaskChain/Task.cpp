@@ -1,5 +1,6 @@
 #include "game/TaskChain/Task.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/Bots/BotClient.h"
@@ -18,6 +19,24 @@ void Task::Awake() {
 void Task::CheckParentCall() const {
     if (_parentTrigger != ParentTrigger::None && !_parentCheckPoint) {
         Error("_parentTrigger calls a parent but _parentCheckPoint is not set");
+    }
+}
+
+void Task::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(_collider)) {
+        check.Error("_collider", "not set; the interaction ray cannot find the task");
+    }
+}
+
+void Task::CheckParentCall(engine::FieldCheck& check) const {
+    if (_parentTrigger != ParentTrigger::None && !check.IsSet(_parentCheckPoint)) {
+        check.Error("_parentCheckPoint", "not set, but _parentTrigger calls a parent to it");
+    }
+}
+
+void Task::CheckTaskData(engine::FieldCheck& check) const {
+    if (!check.IsSet(_taskData)) {
+        check.Error("_taskData", "not set; the task has no task line");
     }
 }
 

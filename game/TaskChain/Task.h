@@ -34,6 +34,9 @@ public:
     /// collaborators must outlive the level's tasks.
     virtual void Construct(Inventory& inventory, Player& player, BotClient& botClient);
 
+    /// What every kind needs of the level data: the collider the interaction ray finds.
+    void CheckFields(engine::FieldCheck& check) const override;
+
     /// True from Construct until the task is done.
     [[nodiscard]] bool IsActive() const { return _isActive; }
     /// The required item's id, or InventoryItem::NoItemId without one.
@@ -67,6 +70,10 @@ protected:
     void Awake() override;
     /// Reports a called parent without a check point (for the kinds that wait with CheckNext).
     void CheckParentCall() const;
+    /// The content checks of the kinds that wait with CheckNext and show a task line: a called
+    /// parent needs a check point, and the task needs its task data.
+    void CheckParentCall(engine::FieldCheck& check) const;
+    void CheckTaskData(engine::FieldCheck& check) const;
 
     /// Marks the task done and schedules "TriggerBot" (a parent is called) or "StartNext" after
     /// the data's delay plus `_nextDelay`.

@@ -1,5 +1,6 @@
 #include "game/TaskChain/TaskItem.h"
 
+#include "engine/content/FieldCheck.h"
 #include "game/Inventory/Inventory.h"
 #include "game/Messages/MessageShower.h"
 
@@ -10,6 +11,22 @@ void TaskItem::Reflect(engine::TypeBuilder<TaskItem>& type) {
     type.Field("onStart", &TaskItem::onStart)
         .Field("onUse", &TaskItem::onUse)
         .Field("onNotFound", &TaskItem::onNotFound);
+}
+
+void TaskItem::CheckFields(engine::FieldCheck& check) const {
+    Task::CheckFields(check);
+    CheckParentCall(check);
+    if (!check.IsSet(_taskData)) {
+        check.Error("_taskData", "not set; the task has no item to take");
+        return;
+    }
+    // Only the kind knows that its data must name an item and what to say without it.
+    if (!_taskData->_requiredItem) {
+        check.Error("_taskData", "its task data " + _taskData->ContentPath() + " has no _requiredItem");
+    }
+    if (!_taskData->_notFoundMessage) {
+        check.Error("_taskData", "its task data " + _taskData->ContentPath() + " has no _notFoundMessage");
+    }
 }
 
 void TaskItem::Awake() {

@@ -14,6 +14,7 @@ public:
 
     void Construct(Inventory& inventory, Player& player, BotClient& botClient) override;
     void Interact() override;
+    void CheckFields(engine::FieldCheck& check) const override;
 
     engine::WiredEvent<> onStart;
     engine::WiredEvent<> onUse;

@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Application.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/FieldInfo.h"
+#include "engine/reflect/FieldReadContext.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace testing_support {
 
@@ -62,6 +70,32 @@ protected:
             throw std::runtime_error("missing test asset");
         }
         return *asset;
+    }
+
+    /// A T made by code on `object`: its fields read first from `fields` as content reads them
+    /// (values, assets and templates; no references to objects), then its creation hooks run.
+    /// Reaches the run-time reports of wiring that a content load refuses.
+    template <class T>
+    T& AddWithFields(engine::GameObject& object, std::string_view fields) {
+        std::unique_ptr<T> component = engine::Component::Make<T>();
+        const engine::TypeInfo* type = app.Types().template Of<T>();
+        std::vector<engine::ContentError> errors;
+        engine::FieldReadContext context(app.Types(), app.Library(), errors);
+        const nlohmann::json values = nlohmann::json::parse(fields);
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const engine::FieldInfo* field = type == nullptr ? nullptr : type->FindField(it.key());
+            if (field == nullptr) {
+                ADD_FAILURE() << "no field " << it.key();
+                continue;
+            }
+            field->Read(*component, it.value(), context);
+        }
+        for (const engine::ContentError& error : errors) {
+            ADD_FAILURE() << error.Format();
+        }
+        T& added = *component;
+        object.AttachComponent(std::move(component), true);
+        return added;
     }
 
     /// Index of the first trace line at or after `from` containing `text`, or the line count.

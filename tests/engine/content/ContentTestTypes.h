@@ -13,6 +13,7 @@
 #include "engine/content/ContentManager.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/EngineTypes.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/content/SceneRef.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/core/World.h"
@@ -150,6 +151,43 @@ public:
     float _delay = 0.f;
 };
 
+/// A component that checks its wiring: a door (of the file) it needs, an anchor it needs when
+/// `_anchored`, items without gaps and a template whose root holds a Door.
+class Latch final : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<Latch>& type) {
+        type.Field("_door", &Latch::_door)
+            .Field("_anchored", &Latch::_anchored)
+            .Field("_anchor", &Latch::_anchor)
+            .Field("_items", &Latch::_items)
+            .Field("_spawn", &Latch::_spawn);
+    }
+    void CheckFields(engine::FieldCheck& check) const override {
+        ++checks;
+        if (!check.IsSet(_door)) {
+            check.Error("_door", "not set; the latch holds nothing");
+        }
+        if (_anchored && !check.IsSet(_anchor)) {
+            check.Error("_anchor", "not set, but the latch is anchored");
+        }
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            if (!check.IsSet(_items[i])) {
+                check.Error("_items", i, "empty");
+            }
+        }
+        if (!check.TemplateRootHas<Door>(_spawn)) {
+            check.Error("_spawn", _spawn.Path() + " has no Door on its root object");
+        }
+    }
+
+    engine::Ref<Door> _door;
+    bool _anchored = false;
+    engine::Ref<engine::Transform> _anchor;
+    std::vector<engine::Ref<Item>> _items;
+    engine::TemplateRef _spawn;
+    mutable int checks = 0;  // how often the check ran on this copy
+};
+
 /// A folder of content files for one test, removed afterwards.
 class TempContent {
 public:
@@ -188,6 +226,7 @@ inline void RegisterTestTypes(engine::TypeRegistry& types) {
     types.Register<Lamp>("Lamp");
     types.Register<Gauge>("Gauge");
     types.Register<Item>("Item");
+    types.Register<Latch>("Latch");
 }
 
 /// A registry with the test types, a library over `contentDir`, a world and its content module.

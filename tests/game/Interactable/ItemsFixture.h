@@ -12,7 +12,7 @@ namespace testing_support {
 
 /// scenes/items.json: a message shower with the boy's voice, item spawners "LockedSpot" (a key
 /// whose template starts locked, line data/lines.json#two), "HiddenSpot" (a ball built hidden)
-/// and "BrokenSpot" (a template without a Pickable), the search spot "KeyHole" (takes the key)
+/// and the search spot "KeyHole" (takes the key)
 /// and "Remover" (key, key, ball); and the level's inventory, traced.
 class ItemsFixture : public GameSceneFixture {
 protected:

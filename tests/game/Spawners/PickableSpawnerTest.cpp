@@ -49,8 +49,14 @@ TEST_F(PickableSpawnerTest, ASpawnerDestroyedWhileLoadingBuildsNothing) {
     EXPECT_EQ(TraceCount("error"), errorsBefore);
 }
 
+// A load refuses such a spawner (see the broken content corpus); one made by code is caught when
+// its copy is built.
 TEST_F(PickableSpawnerTest, ATemplateWithoutAPickableIsAnErrorNotACrash) {
-    auto& spawner = Spawned("BrokenSpot");
+    auto& spawner = AddWithFields<game::PickableSpawner>(
+        World().CreateGameObject("BrokenSpot"),
+        R"({"_assetToSpawn": "templates/no_pickable.json", "_item": "data/items.json#ball"})");
+    spawner.Spawn(&inventory, {}, shower);
+    Frames(1);
     EXPECT_FALSE(spawner.Pickable());
     EXPECT_EQ(TraceCount("templates/no_pickable.json has no Pickable on its root object"), 1u);
     spawner.ShowItem();  // kept for a build that never comes; nothing to act on

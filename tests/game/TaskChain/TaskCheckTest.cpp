@@ -70,9 +70,43 @@ TEST(TaskCheckTest, TheCheckRefusesTaskDataWithoutAFullTaskLine) {
 
 class TaskDataProblemTest : public testing_support::GameSceneFixture {};
 
-// Level data that misses what a kind needs is named at load, and a use then logs and goes on.
-TEST_F(TaskDataProblemTest, UnwiredTasksAreReportedAtLoadAndNeverStopTheRun) {
-    Load("scenes/tasks_unwired.json");
+// Level data that misses what a kind needs fails the load, each problem at its field.
+TEST_F(TaskDataProblemTest, UnwiredTasksFailTheLoadAtTheirFields) {
+    std::vector<engine::ContentError> errors;
+    EXPECT_FALSE(app.Content().LoadScene("scenes/tasks_unwired.json", &errors));
+    const std::vector<std::string> expected = {
+        "scenes/tasks_unwired.json:/objects/1/components/0/fields/_collider: not set",
+        "scenes/tasks_unwired.json:/objects/1/components/0/fields/_parentCheckPoint: not set, but "
+        "_parentTrigger calls a parent",
+        "scenes/tasks_unwired.json:/objects/2/components/1/fields/_taskData: its task data "
+        "data/tasks.json#take_cup has no _requiredItem",
+        "scenes/tasks_unwired.json:/objects/2/components/1/fields/_taskData: its task data "
+        "data/tasks.json#take_cup has no _notFoundMessage",
+        "scenes/tasks_unwired.json:/objects/3/components/1/fields/_spawner: not set",
+        "scenes/tasks_unwired.json:/objects/4/components/1/fields/_next: not set",
+        "scenes/tasks_unwired.json:/objects/4/components/1/fields/_requiredItems/1: empty",
+    };
+    ASSERT_EQ(errors.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(errors[i].Format().starts_with(expected[i])) << errors[i].Format();
+    }
+    EXPECT_EQ(TraceCount("load failed scenes/tasks_unwired.json: 7 errors"), 1u);
+}
+
+// The same tasks made by code, where no load checks them: named when they wake, and a use then
+// logs and goes on.
+TEST_F(TaskDataProblemTest, UnwiredTasksMadeByCodeAreReportedAndNeverStopTheRun) {
+    Load("scenes/task_player.json");
+    auto& noCollider = AddWithFields<game::SimpleInteractTask>(
+        World().CreateGameObject("NoCollider"),
+        R"({"_taskData": "data/tasks.json#wave", "_parentTrigger": "Dad"})");
+    auto& noItem = AddWithFields<game::TaskItem>(World().CreateGameObject("NoItem"),
+                                                 R"({"_taskData": "data/tasks.json#take_cup"})");
+    auto& noSpawner = AddWithFields<game::PickableTask>(World().CreateGameObject("NoSpawner"),
+                                                        R"({"_taskData": "data/tasks.json#take_cup"})");
+    auto& noNext = AddWithFields<game::MultyItemTask>(
+        World().CreateGameObject("NoNext"),
+        R"({"_parentTrigger": "Mom", "_requiredItems": ["data/tasks.json#key", null]})");
     Frames(1);
     for (const char* problem : {
              "SimpleInteractTask 'NoCollider': _collider is not set",
@@ -91,25 +125,21 @@ TEST_F(TaskDataProblemTest, UnwiredTasksAreReportedAtLoadAndNeverStopTheRun) {
     auto* player = Find<game::Player>();
     game::Inventory inventory;
     game::BotClient client(player->MessageShower());
-    auto* noCollider = Find<game::SimpleInteractTask>();
-    noCollider->Construct(inventory, *player, client);
-    noCollider->Interact();
+    noCollider.Construct(inventory, *player, client);
+    noCollider.Interact();
     Seconds(2.f);  // its call of Dad finds no check point: logged, the chain goes on
     EXPECT_EQ(TraceCount("\"NoCollider\" next victory"), 1u);
 
-    auto* noItem = Find<game::TaskItem>();
-    noItem->Construct(inventory, *player, client);
-    noItem->Interact();
-    EXPECT_TRUE(noItem->IsActive());
-    auto* noSpawner = Find<game::PickableTask>();
-    noSpawner->Construct(inventory, *player, client);
-    noSpawner->Interact();
-    EXPECT_TRUE(noSpawner->IsActive());
-    auto* noNext = Find<game::MultyItemTask>();
-    noNext->Construct(inventory, *player, client);
+    noItem.Construct(inventory, *player, client);
+    noItem.Interact();
+    EXPECT_TRUE(noItem.IsActive());
+    noSpawner.Construct(inventory, *player, client);
+    noSpawner.Interact();
+    EXPECT_TRUE(noSpawner.IsActive());
+    noNext.Construct(inventory, *player, client);
     inventory.PutItem(Asset<game::InventoryItem>("data/tasks.json#key"));
-    noNext->Interact();
-    EXPECT_TRUE(noNext->IsActive());
+    noNext.Interact();
+    EXPECT_TRUE(noNext.IsActive());
     EXPECT_EQ(TraceCount("used without a required item"), 1u);
     EXPECT_EQ(TraceCount("used without _spawner"), 1u);
     EXPECT_EQ(TraceCount("_requiredItems/1 is empty; the task cannot be done"), 1u);

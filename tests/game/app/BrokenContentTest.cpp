@@ -64,6 +64,43 @@ const std::vector<BrokenCase> Cases = {
     {"negative-warm-up",
      {"scenes/first.json:/objects/0/components/0/fields/startInterstitialTime: warning: out of range"},
      1},
+    // Wiring the components check themselves; the last object of each scene is wired and clean.
+    {"unwired-tasks",
+     {"scenes/first.json:/objects/0/components/1/fields/_collider: not set; the interaction ray cannot find",
+      "scenes/first.json:/objects/0/components/1/fields/_parentCheckPoint: not set, but _parentTrigger calls "
+      "a "
+      "parent",
+      "scenes/first.json:/objects/0/components/1/fields/_taskData: not set; the task has no task line",
+      "scenes/first.json:/objects/1/components/1/fields/_taskData: its task data data/tasks.json#wave has no "
+      "_requiredItem",
+      "scenes/first.json:/objects/1/components/1/fields/_taskData: its task data data/tasks.json#wave has no "
+      "_notFoundMessage",
+      "scenes/first.json:/objects/2/components/0/fields/_collider: not set",
+      "scenes/first.json:/objects/2/components/0/fields/_spawner: not set; the task has no item to hand over",
+      "scenes/first.json:/objects/3/components/1/fields/_next: not set; the task hands over at once",
+      "scenes/first.json:/objects/3/components/1/fields/_requiredItems/1: empty; the task could never be "
+      "done"}},
+    {"unwired-items",
+     {"scenes/first.json:/objects/0/components/0/fields/_item: not set, so the spot takes nothing",
+      "scenes/first.json:/objects/1/components/0/fields/_items/1: empty; it removes nothing",
+      "scenes/first.json:/objects/2/components/0/fields/_assetToSpawn: not set; nothing is built",
+      "scenes/first.json:/objects/3/components/0/fields/_item: not set; the item built takes nothing",
+      "scenes/first.json:/objects/4/components/0/fields/_assetToSpawn: templates/bare.json has no Pickable "
+      "on "
+      "its root object"}},
+    {"unwired-ui",
+     {"scenes/first.json:/objects/0/components/0/fields/_prompt: not set; a hint places no marker",
+      "scenes/first.json:/objects/0/components/0/fields/_tasks/0: empty; that task never shows the hint "
+      "button",
+      "scenes/first.json:/objects/0/components/0/fields/_spawnes/0: empty; a hint finds no item there",
+      "scenes/first.json:/objects/1/components/0/fields/playerInputSystem: not set, so the boy can use "
+      "nothing",
+      "scenes/first.json:/objects/1/components/1/fields/_cellTemplate: not set, so the item bar has no cells",
+      "scenes/first.json:/objects/1/components/1/fields/_itemsGroup: not set, so the item bar has no cells",
+      "scenes/first.json:/objects/1/components/2/fields/_promptButton: not set; a hint can never be asked "
+      "for",
+      "scenes/first.json:/objects/2/components/0/fields/_player: not set; the level does not start",
+      "scenes/first.json:/objects/2/components/0/fields/_prompts: not set; the level does not start"}},
 };
 
 std::string Listed(const std::vector<engine::ContentError>& problems) {
