@@ -33,6 +33,10 @@ void StandInLevel::Reflect(engine::TypeBuilder<StandInLevel>& type) {
 StandInLevel::StandInLevel() = default;
 StandInLevel::~StandInLevel() = default;
 
+Player* StandInLevel::LevelPlayer() const {
+    return _player.Get();
+}
+
 void StandInLevel::Start() {
     engine::World& world = GetWorld();
     if (!_player || !_prompts) {
