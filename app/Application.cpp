@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <filesystem>
+
 #include "engine/ads/AdService.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +24,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiInputModule.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoTypes.h"
 #include "game/GameTypes.h"
 
 namespace app {
@@ -36,6 +39,7 @@ engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
     engine::RegisterCameraTypes(types);
     engine::RegisterAnimationTypes(types);
     engine::RegisterDeviceTypes(types);
+    engine::RegisterVideoTypes(types);
     game::RegisterGameTypes(types);
     return types;
 }
@@ -47,6 +51,7 @@ Application::Application(const ApplicationSettings& settings)
     engine::Device& device = _world->AddModule<engine::Device>();
     device.SetSystemLanguage(settings.systemLanguage);
     device.SetMobilePlatform(settings.mobile);
+    device.SetReadOnlyDataFolder((std::filesystem::path(settings.contentDir) / "files").string());
     _world->AddModule<engine::Screen>(_world->Log());
     _world->AddModule<engine::Cursor>(_world->GetTrace());
     _world->AddModule<engine::Sky>(_world->GetTrace());

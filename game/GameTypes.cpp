@@ -37,6 +37,17 @@
 #include "game/Inventory/InventoryView.h"
 #include "game/Level/Gameplay.h"
 #include "game/Level/GameplaySelector.h"
+
+#include "game/Interactable/TeleportWindow.h"
+#include "game/Inventory/InventoryCell.h"
+#include "game/Inventory/InventoryItem.h"
+#include "game/Inventory/InventoryView.h"
+#include "game/Level/AdTimer.h"
+#include "game/Level/ChristmasSkin.h"
+#include "game/Level/Cutscene.h"
+#include "game/Level/Pig.h"
+#include "game/Level/PigsController.h"
+#include "game/Level/TV.h"
 #include "game/Localization/InteractableLocalization.h"
 #include "game/Messages/MessageData.h"
 #include "game/Messages/MessageShower.h"
@@ -55,9 +66,11 @@
 #include "game/TaskChain/PickableTask.h"
 #include "game/TaskChain/PromptView.h"
 #include "game/TaskChain/Prompts.h"
+#include "game/TaskChain/SimpleEvent.h"
 #include "game/TaskChain/SimpleInteractTask.h"
 #include "game/TaskChain/TaskData.h"
 #include "game/TaskChain/TaskItem.h"
+#include "game/TaskChain/TimerEvent.h"
 
 namespace game {
 
@@ -142,6 +155,17 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<BotSpawner>("BotSpawner");
     registry.Register<Gameplay>("Gameplay");
     registry.Register<GameplaySelector>("GameplaySelector");
+
+    // Teleport window, level event relays, practice timer, scene props and the intro cutscene.
+    registry.Register<TeleportWindow>("TeleportWindow");
+    registry.Register<SimpleEvent>("SimpleEvent");
+    registry.Register<TimerEvent>("TimerEvent");
+    registry.Register<AdTimer>("AdTimer");
+    registry.Register<ChristmasSkin>("ChristmasSkin");
+    registry.Register<Pig>("Pig");
+    registry.Register<PigsController>("PigsController");
+    registry.Register<TV>("TV");
+    registry.Register<Cutscene>("Cutscene");
 }
 
 }  // namespace game

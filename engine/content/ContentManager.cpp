@@ -1,5 +1,7 @@
 #include "engine/content/ContentManager.h"
 
+#include <algorithm>
+
 #include "engine/content/Blueprint.h"
 #include "engine/content/Instancer.h"
 #include "engine/content/ProjectSettings.h"
@@ -59,14 +61,34 @@ bool ContentManager::LoadScene(std::string_view path, std::vector<ContentError>*
     return true;
 }
 
-void ContentManager::LoadSceneAsync(std::string path, std::function<void(bool succeeded)> onComplete) {
+std::uint64_t ContentManager::LoadSceneAsync(std::string path,
+                                             std::function<void(bool succeeded)> onComplete) {
     _world.GetTrace().Emit("scene", "load asked " + path);
-    _world.Post(_latencyFrames, [this, path = std::move(path), onComplete = std::move(onComplete)] {
+    const std::uint64_t id = _nextSceneLoad++;
+    _scenesInFlight.push_back(id);
+    _world.Post(_latencyFrames, [this, id, path = std::move(path), onComplete = std::move(onComplete)] {
+        const auto found = std::find(_scenesInFlight.begin(), _scenesInFlight.end(), id);
+        if (found == _scenesInFlight.end()) {
+            _world.GetTrace().Emit("scene", "load dropped " + path);
+            return;
+        }
+        _scenesInFlight.erase(found);
         const bool succeeded = LoadScene(path);
         if (onComplete) {
             onComplete(succeeded);
         }
     });
+    return id;
+}
+
+bool ContentManager::CancelSceneLoad(std::uint64_t id) {
+    // Only a few loads are ever in flight at once, so a plain list is enough.
+    const auto found = std::find(_scenesInFlight.begin(), _scenesInFlight.end(), id);
+    if (found == _scenesInFlight.end()) {
+        return false;
+    }
+    _scenesInFlight.erase(found);
+    return true;
 }
 
 const Template* ContentManager::LoadTemplate(std::string_view path, std::vector<ContentError>* errors) {

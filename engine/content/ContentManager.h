@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -37,7 +38,7 @@ class World;
 /// - Asynchronous loads complete `LatencyFrames()` frames after they were asked for, in the
 ///   world's completion phase (main thread), in the order they complete.
 /// - Traces (channel "scene"): "load asked <path>" (asynchronous loads), then "loaded <path>" or
-///   "load failed <path>: N errors".
+///   "load failed <path>: N errors", or "load dropped <path>" for a cancelled one.
 class ContentManager final : public WorldModule {
 public:
     ContentManager(World& world, const ContentLibrary& library);
@@ -58,8 +59,11 @@ public:
     /// the scene being replaced; game code uses LoadSceneAsync.
     bool LoadScene(std::string_view path, std::vector<ContentError>* errors = nullptr);
     /// Starts a scene load that completes on a later frame as LoadScene does, then calls
-    /// `onComplete(succeeded)`.
-    void LoadSceneAsync(std::string path, std::function<void(bool succeeded)> onComplete = {});
+    /// `onComplete(succeeded)`. Returns the load's id (never 0), for CancelSceneLoad.
+    std::uint64_t LoadSceneAsync(std::string path, std::function<void(bool succeeded)> onComplete = {});
+    /// Drops the asynchronous scene load `id` if it is still in flight: it builds nothing and its
+    /// completion is never called. Returns false for a load that is over, dropped or unknown.
+    bool CancelSceneLoad(std::uint64_t id);
 
     /// Loads and checks the template at `path` now; nullptr on content errors. Loaded templates
     /// are kept: a second load of the same path returns the same template at once.
@@ -84,6 +88,8 @@ private:
     const ContentLibrary& _library;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> _templates;
     int _latencyFrames = 1;
+    std::vector<std::uint64_t> _scenesInFlight;  // ids of asynchronous scene loads not yet run
+    std::uint64_t _nextSceneLoad = 1;
 };
 
 }  // namespace engine

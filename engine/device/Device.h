@@ -19,9 +19,15 @@ public:
     [[nodiscard]] bool IsMobilePlatform() const { return _mobile; }
     void SetMobilePlatform(bool mobile) { _mobile = mobile; }
 
+    /// The app's folder of read-only data files (videos and the like), as the host gives it;
+    /// empty when the host gives none.
+    [[nodiscard]] const std::string& ReadOnlyDataFolder() const { return _readOnlyDataFolder; }
+    void SetReadOnlyDataFolder(std::string folder) { _readOnlyDataFolder = std::move(folder); }
+
 private:
     std::optional<std::string> _systemLanguage;
     bool _mobile = false;
+    std::string _readOnlyDataFolder;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     void ShowCurtain(std::function<void()> onShown);
     /// Fades out; the panel's object goes off when it is clear.
     void HideCurtain();
+    /// True while a fade, in or out, runs.
+    [[nodiscard]] bool IsFading() const { return _fade.IsRunning(); }
 
 private:
     engine::Routine FadeIn(std::function<void()> onShown);

@@ -68,6 +68,10 @@ void SceneLoader::HideCurtain() {
     _curtain->HideCurtain();
 }
 
+bool SceneLoader::IsCurtainRunning() const {
+    return _curtain && _curtain->IsFading();
+}
+
 void SceneLoader::OnMenu() {
     StartLoad(_menuScene, [this] { Load(); });
 }
@@ -90,14 +94,25 @@ void SceneLoader::StartLoad(const engine::SceneRef& scene, std::function<void()>
         GetWorld().Log().Error(Describe() + ": no scene to load (is the scene reference set?)");
         return;
     }
+    // Two requests close together (a skip and a close, a second level button) would otherwise
+    // build the scene twice and run both completions.
+    if (_loadInFlight != 0) {
+        content->CancelSceneLoad(_loadInFlight);
+    }
     // The loader lives on the kept root, but guard the callback anyway: a completion must never
     // reach a destroyed loader.
     engine::Ref<SceneLoader> self(this);
-    content->LoadSceneAsync(scene.Path(), [self, onLoaded = std::move(onLoaded)](bool succeeded) {
-        if (succeeded && self && onLoaded) {
-            onLoaded();
-        }
-    });
+    const std::uint64_t id =
+        content->LoadSceneAsync(scene.Path(), [self, onLoaded = std::move(onLoaded)](bool succeeded) {
+            if (!self) {
+                return;
+            }
+            self->_loadInFlight = 0;
+            if (succeeded && onLoaded) {
+                onLoaded();
+            }
+        });
+    _loadInFlight = id;
 }
 
 void SceneLoader::Load() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,7 +14,9 @@
 namespace game {
 
 /// The single place that changes scenes: every change fades the curtain in, then loads the scene
-/// in place of the current one. The new scene lifts the curtain itself when it is ready.
+/// in place of the current one. The new scene lifts the curtain itself when it is ready. At most
+/// one load is in flight: a load asked while another is still on its way replaces it, and the
+/// replaced one builds nothing and never completes.
 class SceneLoader : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<SceneLoader>& type);
@@ -29,6 +32,8 @@ public:
     /// Fades in, runs `onShown` (may be empty), then fades out.
     void ShowCurtain(std::function<void()> onShown);
     void HideCurtain();
+    /// True while the curtain fades in or out (a scene change, a catch, a teleport).
+    [[nodiscard]] bool IsCurtainRunning() const;
 
     /// Raised once per run, when the first menu load completes.
     engine::WiredEvent<> OnLoaded;
@@ -53,6 +58,7 @@ private:
     engine::SceneRef _empty;
     bool _isLoading = true;
     engine::SceneRef _current;
+    std::uint64_t _loadInFlight = 0;  // the content manager's id of the load on its way, 0 if none
 };
 
 }  // namespace game

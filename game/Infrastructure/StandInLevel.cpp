@@ -43,6 +43,10 @@ void StandInLevel::CheckFields(engine::FieldCheck& check) const {
     }
 }
 
+Player* StandInLevel::LevelPlayer() const {
+    return _player.Get();
+}
+
 void StandInLevel::Start() {
     engine::World& world = GetWorld();
     if (!_player || !_prompts) {

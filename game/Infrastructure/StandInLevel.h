@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/WiredEvent.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/Level/LevelRoot.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class TaskItem;
 /// the boy's construction, the bot client (the stand-in parents', or an empty one), the items,
 /// the curtain lifted, `onStart`, and the first task `_firstTaskDelay` seconds later. Without a first task
 /// the scene is a plain playground. Traces `level start` and, on victory, `level won`.
-class StandInLevel : public engine::Component {
+class StandInLevel : public LevelRoot {
 public:
     static void Reflect(engine::TypeBuilder<StandInLevel>& type);
     void CheckFields(engine::FieldCheck& check) const override;
@@ -35,6 +36,8 @@ public:
 
     /// The level's inventory, made at Start; nullptr before.
     [[nodiscard]] Inventory* GetInventory() const { return _inventory.get(); }
+    /// The boy placed in the scene.
+    [[nodiscard]] Player* LevelPlayer() const override;
 
     /// Raised at the end of Start: the scene's own set-up (a greeting, a test's first step).
     engine::WiredEvent<> onStart;

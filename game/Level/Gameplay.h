@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/Level/LevelRoot.h"
 #include "game/Messages/SpeakerType.h"
 
 namespace game {
@@ -29,7 +30,7 @@ class TaskItem;
 /// loads; they arrive whenever they complete, each parent then registered in the bot client.
 /// Traces (channel "level"): `start`, `player built`, `items spawned N`, `parents spawned N`,
 /// `parent "NAME" registered`, `first task in S s`, `first task "NAME"`.
-class Gameplay : public engine::Component {
+class Gameplay : public LevelRoot {
 public:
     static void Reflect(engine::TypeBuilder<Gameplay>& type);
 
@@ -38,6 +39,7 @@ public:
 
     /// The boy; empty until he is built.
     [[nodiscard]] const engine::Ref<game::Player>& Player() const { return _player; }
+    [[nodiscard]] game::Player* LevelPlayer() const override { return _player.Get(); }
     /// The level's inventory, made at Start; nullptr before.
     [[nodiscard]] Inventory* GetInventory() const { return _inventory.get(); }
     /// The bot client, made once the boy exists; nullptr before.

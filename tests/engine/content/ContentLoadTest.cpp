@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/epsilon.hpp>
 
 #include "ContentTestTypes.h"
@@ -178,6 +179,29 @@ TEST_F(ContentLoadTest, AsynchronousLoadsCompleteOnLaterFramesInCompletionOrder)
     }
     EXPECT_EQ(scenes, (Strings{"load asked scenes/first.json", "load asked scenes/second.json",
                                "loaded scenes/second.json", "loaded scenes/first.json"}));
+}
+
+TEST_F(ContentLoadTest, CancelledSceneLoadBuildsNothingAndNeverCompletes) {
+    Strings completions;
+    const std::uint64_t first =
+        content.LoadSceneAsync("scenes/first.json", [&](bool) { completions.push_back("first"); });
+    const std::uint64_t second =
+        content.LoadSceneAsync("scenes/second.json", [&](bool) { completions.push_back("second"); });
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(content.CancelSceneLoad(first));
+    EXPECT_FALSE(content.CancelSceneLoad(first)) << "already dropped";
+    Frames(2);
+    EXPECT_EQ(completions, (Strings{"second"}));
+    EXPECT_EQ(world.ActiveScene().Path(), "scenes/second.json");
+    EXPECT_EQ(Find("Sleeping"), nullptr) << "nothing of the first scene was built";
+    EXPECT_FALSE(content.CancelSceneLoad(second)) << "a load that is over cannot be dropped";
+    EXPECT_FALSE(content.CancelSceneLoad(0));
+    const auto& lines = world.GetTrace().Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("scene load dropped scenes/first.json") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(ContentLoadTest, TemplateLoadsCompleteOnALaterFrame) {
