@@ -16,10 +16,28 @@ namespace app {
 
 namespace {
 
-// The interaction ray takes the first collider on its mask, triggers included, so a trigger volume
-// on one of its layers hides everything behind it. The ray lives in the player's template and the
-// volumes in the levels, so each scene is looked at with every template it reaches: instanced, or
-// named by a field (a spawner's template).
+// The interaction ray and a parent's sight take the first collider on their masks, triggers
+// included, so a trigger volume on one of their layers hides everything behind it. The casters live
+// in the player's and the parents' templates and the volumes in the levels, so each scene is looked
+// at with every template it reaches: instanced, or named by a field (a spawner's template).
+
+struct Caster {
+    const char* type;    // the component whose "_layerMask" casts
+    const char* effect;  // what a volume on its mask breaks
+};
+constexpr Caster Casters[] = {
+    {"InteractionRay", "the ray stops at it and nothing behind it can be used"},
+    {"BotVision", "the parent's sight stops at it and cannot see the boy behind it"},
+};
+
+const Caster* CasterOf(const std::string& type) {
+    for (const Caster& caster : Casters) {
+        if (type == caster.type) {
+            return &caster;
+        }
+    }
+    return nullptr;
+}
 
 struct Place {
     std::string file;
@@ -29,6 +47,7 @@ struct Place {
 struct RayMask {
     Place place;
     std::uint32_t mask = 0;
+    const Caster* caster = nullptr;
 };
 
 struct TriggerVolume {
@@ -98,10 +117,11 @@ FileFacts ReadFacts(const std::string& path, const nlohmann::json& document,
                 facts.triggers.push_back({{path, pointer + "/isTrigger"}, objectLayer});
             }
             const auto mask = fields->find("_layerMask");
-            if (type->get<std::string>() == "InteractionRay" && mask != fields->end() &&
-                mask->is_number_integer()) {
-                facts.rays.push_back(
-                    {{path, pointer + "/_layerMask"}, static_cast<std::uint32_t>(mask->get<std::int64_t>())});
+            if (const Caster* caster = CasterOf(type->get<std::string>());
+                caster != nullptr && mask != fields->end() && mask->is_number_integer()) {
+                facts.rays.push_back({{path, pointer + "/_layerMask"},
+                                      static_cast<std::uint32_t>(mask->get<std::int64_t>()),
+                                      caster});
             }
         }
         const auto overrides = object.find("overrides");
@@ -110,15 +130,17 @@ FileFacts ReadFacts(const std::string& path, const nlohmann::json& document,
             const nlohmann::json& entry = (*overrides)[k];
             const auto component = entry.find("component");
             const auto fields = entry.find("fields");
-            if (!entry.is_object() || component == entry.end() || *component != "InteractionRay" ||
+            if (!entry.is_object() || component == entry.end() || !component->is_string() ||
                 fields == entry.end() || !fields->is_object()) {
                 continue;
             }
+            const Caster* caster = CasterOf(component->get<std::string>());
             const auto mask = fields->find("_layerMask");
-            if (mask != fields->end() && mask->is_number_integer()) {
+            if (caster != nullptr && mask != fields->end() && mask->is_number_integer()) {
                 facts.rays.push_back(
                     {{path, objectPointer + "/overrides/" + std::to_string(k) + "/fields/_layerMask"},
-                     static_cast<std::uint32_t>(mask->get<std::int64_t>())});
+                     static_cast<std::uint32_t>(mask->get<std::int64_t>()),
+                     caster});
             }
         }
     }
@@ -168,12 +190,10 @@ void CheckTriggerLayers(const engine::ContentLibrary& library, std::vector<engin
                         if ((ray.mask >> trigger.layer) & 1u) {
                             problems.push_back({trigger.place.file, trigger.place.pointer,
                                                 "this trigger volume is on layer " +
-                                                    std::to_string(trigger.layer) +
-                                                    ", which the InteractionRay at " + ray.place.file + ":" +
-                                                    ray.place.pointer +
-                                                    " hits, so the ray stops at it and nothing behind it can "
-                                                    "be used; put the "
-                                                    "volume on a layer outside the ray's mask",
+                                                    std::to_string(trigger.layer) + ", which the " +
+                                                    ray.caster->type + " at " + ray.place.file + ":" +
+                                                    ray.place.pointer + " hits, so " + ray.caster->effect +
+                                                    "; put the volume on a layer outside that mask",
                                                 engine::ContentSeverity::Warning});
                         }
                     }

@@ -58,9 +58,13 @@ const std::vector<BrokenCase> Cases = {
      {"scenes/first.json:/objects/1/components/0/fields/isTrigger: warning: this trigger volume is on layer "
       "4, "
       "which the InteractionRay at templates/boy.json:/objects/0/components/0/fields/_layerMask hits",
+      "scenes/sight.json:/objects/1/components/0/fields/isTrigger: warning: this trigger volume is on layer "
+      "4, "
+      "which the BotVision at scenes/sight.json:/objects/0/components/0/fields/_layerMask hits, so the "
+      "parent's sight stops at it",
       "scenes/spawned.json:/objects/1/components/0/fields/isTrigger: warning: this trigger volume is on "
       "layer 0"},
-     2},
+     3},
     {"negative-warm-up",
      {"scenes/first.json:/objects/0/components/0/fields/startInterstitialTime: warning: out of range"},
      1},
