@@ -25,7 +25,8 @@ void DoorBase::CheckFields(engine::FieldCheck& check) const {
         isSet ? check.Target(_collider) : check.OwnComponent<engine::Collider>();
     if (!isSet && collider == nullptr) {
         check.Error("_collider",
-                    "not set, and the door's object has no collider to take, so the open door stays solid");
+                    "not set, and the door's object has no collider to take, so nothing turns passable "
+                    "as it opens");
     } else if (collider != nullptr && collider->Navigation() != engine::NavigationArea::None) {
         check.Error("_collider", std::string(isSet ? "its collider" : "the collider of the door's object") +
                                      " is marked for the navigation mesh, which is built with the door "
