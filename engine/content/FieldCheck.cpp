@@ -9,8 +9,7 @@
 
 namespace engine {
 
-FieldCheck::FieldCheck(FieldReadContext& context, const Blueprint& blueprint,
-                       const std::unordered_set<const void*>& resolved)
+FieldCheck::FieldCheck(FieldReadContext& context, const Blueprint& blueprint, const ResolvedFields& resolved)
     : _context(context), _blueprint(blueprint), _resolved(resolved) {}
 
 const TypeRegistry& FieldCheck::Types() const {

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/content/Blueprint.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class Component;
 class FieldReadContext;
 class TemplateRef;
 class TypeInfo;
@@ -26,6 +28,8 @@ class TypeInfo;
 /// Rules for a check:
 /// - References to objects of the file are not stored yet (the objects do not exist): ask IsSet,
 ///   never test the handle itself. Asset references, templates and plain values are stored.
+/// - What another component of the file will be built with can be read from its prepared copy
+///   (Target, OwnComponent): its fields are read, but it is attached to nothing; read values only.
 /// - Report with Error(field, ...): the problem is placed where the field's value is written, or,
 ///   when it is not written, at the field in the component's own entry
 ///   ("scenes/x.json:/objects/12/components/1/fields/_collider: not set; ...").
@@ -40,6 +44,25 @@ public:
     [[nodiscard]] bool IsSet(const Ref<T>& reference) const {
         return static_cast<bool>(reference) || _resolved.contains(&reference);
     }
+    /// The component a resolved reference to a component will name, as prepared (fields read,
+    /// attached to nothing); nullptr when it names none yet or is not a component of this file.
+    template <class T>
+    [[nodiscard]] const T* Target(const Ref<T>& reference) const {
+        const auto found = _resolved.find(&reference);
+        return found == _resolved.end() ? nullptr : dynamic_cast<const T*>(found->second);
+    }
+    /// The first component of type T (or derived from it) on the checked component's own object,
+    /// as prepared; nullptr when it has none.
+    template <class T>
+    [[nodiscard]] const T* OwnComponent() const {
+        for (const std::unique_ptr<Component>& component : *_siblings) {
+            if (const auto* found = dynamic_cast<const T*>(component.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     /// Whether the template's root object has a component of `type` (or a type derived from
     /// it). A path that does not name a sound template counts as having it: its own problems
     /// are reported where it is named and in its own file. Parses each template once per check.
@@ -61,16 +84,22 @@ public:
 private:
     friend class Instancer;
 
-    FieldCheck(FieldReadContext& context, const Blueprint& blueprint,
-               const std::unordered_set<const void*>& resolved);
-    /// The component the next reports are about.
-    void SetComponent(const Blueprint::Component& component) { _component = &component; }
+    using ResolvedFields = std::unordered_map<const void*, const Component*>;
+
+    FieldCheck(FieldReadContext& context, const Blueprint& blueprint, const ResolvedFields& resolved);
+    /// The component the next reports are about, and the prepared components of its object.
+    void SetComponent(const Blueprint::Component& component,
+                      const std::vector<std::unique_ptr<Component>>& siblings) {
+        _component = &component;
+        _siblings = &siblings;
+    }
     void Report(std::string_view field, const std::size_t* index, std::string reason);
 
     FieldReadContext& _context;
     const Blueprint& _blueprint;
-    const std::unordered_set<const void*>& _resolved;
+    const ResolvedFields& _resolved;
     const Blueprint::Component* _component = nullptr;
+    const std::vector<std::unique_ptr<Component>>* _siblings = nullptr;
     std::map<std::string, bool, std::less<>> _templateRoots;  // TemplateRootHas, by "path|type"
 };
 

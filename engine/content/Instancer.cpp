@@ -81,7 +81,7 @@ bool Instancer::Prepare(std::vector<ContentError>& errors, Checks checks) {
             if (!resolved || countErrors() != errorsBeforeReference) {
                 sound[referenceOwner[r]] = false;
             } else if (field != nullptr) {
-                _resolvedFields.insert(field);
+                _resolvedFields.emplace(field, _resolved.back().component);
             }
         }
     }
@@ -99,7 +99,7 @@ void Instancer::CheckComponents(FieldReadContext& context, const std::vector<boo
     for (std::size_t i = 0; i < objects.size(); ++i) {
         for (std::size_t c = 0; c < objects[i].components.size(); ++c, ++next) {
             if (sound[next]) {
-                check.SetComponent(objects[i].components[c]);
+                check.SetComponent(objects[i].components[c], _components[i]);
                 _components[i][c]->CheckFields(check);
             }
         }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/content/Blueprint.h"
@@ -73,7 +73,9 @@ private:
     const TypeRegistry& _types;
     std::vector<std::vector<std::unique_ptr<Component>>> _components;  // per object, in file order
     std::vector<Resolved> _resolved;
-    std::unordered_set<const void*> _resolvedFields;  // fields whose reference resolved, for the checks
+    // Fields whose reference resolved, for the checks, with the component each names (nullptr for
+    // an object or a transform).
+    std::unordered_map<const void*, const Component*> _resolvedFields;
     std::set<std::string, std::less<>> _namedTemplates;
 };
 

@@ -1,5 +1,6 @@
 #include "game/Bots/BotDoorController.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +13,12 @@ void BotDoorController::Reflect(engine::TypeBuilder<BotDoorController>& type) {
     type.Field("_door", &BotDoorController::_door)
         .Field("_closeTime", &BotDoorController::_closeTime, engine::FieldRange::AtLeast(0.f))
         .Method("Close", &BotDoorController::Close);
+}
+
+void BotDoorController::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(_door)) {
+        check.Error("_door", "not set, so the trigger opens nothing; set it to the Door of this doorway");
+    }
 }
 
 void BotDoorController::Awake() {

@@ -26,6 +26,9 @@ public:
     /// Content fields "_door", "_closeTime" (seconds, at least 0); method "Close".
     static void Reflect(engine::TypeBuilder<BotDoorController>& type);
 
+    /// The trigger needs its door.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -1,5 +1,6 @@
 #include "game/Bots/DefaultAnimationController.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -15,6 +16,13 @@ namespace game {
 void DefaultAnimationController::Reflect(engine::TypeBuilder<DefaultAnimationController>& type) {
     type.Field("_animationName", &DefaultAnimationController::_animationName)
         .Field("_offset", &DefaultAnimationController::_offset);
+}
+
+void DefaultAnimationController::CheckFields(engine::FieldCheck& check) const {
+    if (_animationName.empty()) {
+        check.Error("_animationName",
+                    "empty; name the state of the parents' animation graph that plays at the spot");
+    }
 }
 
 void DefaultAnimationController::Awake() {

@@ -29,6 +29,9 @@ public:
     /// Content fields "_animationName", "_offset" (metres).
     static void Reflect(engine::TypeBuilder<DefaultAnimationController>& type);
 
+    /// The spot needs the state it plays.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;

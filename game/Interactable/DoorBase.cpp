@@ -1,5 +1,6 @@
 #include "game/Interactable/DoorBase.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,6 +17,26 @@ void DoorBase::Reflect(engine::TypeBuilder<DoorBase>& type) {
         .Method("Interact", &DoorBase::Interact)
         .Method("InteractKey", &DoorBase::InteractKey)
         .Method("Recharge", &DoorBase::Recharge);
+}
+
+void DoorBase::CheckFields(engine::FieldCheck& check) const {
+    const bool isSet = check.IsSet(_collider);
+    const engine::Collider* collider =
+        isSet ? check.Target(_collider) : check.OwnComponent<engine::Collider>();
+    if (!isSet && collider == nullptr) {
+        check.Error("_collider",
+                    "not set, and the door's object has no collider to take, so nothing turns passable "
+                    "as it opens");
+    } else if (collider != nullptr && collider->Navigation() != engine::NavigationArea::None) {
+        check.Error("_collider", std::string(isSet ? "its collider" : "the collider of the door's object") +
+                                     " is marked for the navigation mesh, which is built with the door "
+                                     "closed, so the parents could not pass the doorway; set its "
+                                     "\"navigation\" to \"None\"");
+    }
+    if ((check.IsSet(_openClip) || check.IsSet(_closeClip)) && !check.IsSet(_audioSource)) {
+        check.Error("_audioSource",
+                    "not set, but _openClip or _closeClip is, so the door moves without a sound");
+    }
 }
 
 void DoorBase::Awake() {

@@ -37,6 +37,10 @@ public:
     /// Unlocks the door for good, then uses it (the cooldown still applies).
     void InteractKey();
 
+    /// A door needs a collider to switch (its own or one of its object's), one kept out of the
+    /// navigation mesh, and a source for the clips it has.
+    void CheckFields(engine::FieldCheck& check) const override;
+
     [[nodiscard]] bool CanUse() const { return _canUse; }
     void SetCanUse(bool canUse) { _canUse = canUse; }
     /// The state of the last accepted use: already true while the door is still opening.

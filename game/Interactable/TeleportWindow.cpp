@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -17,6 +18,18 @@ void TeleportWindow::Reflect(engine::TypeBuilder<TeleportWindow>& type) {
     type.Field("_gameplay", &TeleportWindow::_gameplay)
         .Field("_in", &TeleportWindow::_in)
         .Field("_out", &TeleportWindow::_out);
+}
+
+void TeleportWindow::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(_gameplay)) {
+        check.Error("_gameplay", "not set; the window finds no boy and does nothing");
+    }
+    if (!check.IsSet(_in)) {
+        check.Error("_in", "not set; the window does nothing");
+    }
+    if (!check.IsSet(_out)) {
+        check.Error("_out", "not set; the window does nothing");
+    }
 }
 
 void TeleportWindow::Interact() {

@@ -24,6 +24,8 @@ public:
     static void Reflect(engine::TypeBuilder<TeleportWindow>& type);
 
     void Interact() override;
+    /// The window needs the level root and both points.
+    void CheckFields(engine::FieldCheck& check) const override;
 
 private:
     void Teleport();

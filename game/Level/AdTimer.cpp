@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/FieldRange.h"
@@ -15,6 +16,12 @@ void AdTimer::Reflect(engine::TypeBuilder<AdTimer>& type) {
     // A period of 0 or less would raise on every frame.
     type.Field("_interstitialTime", &AdTimer::_interstitialTime, engine::FieldRange::Above(0.f))
         .Field("_gameplay", &AdTimer::_gameplay);
+}
+
+void AdTimer::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(_gameplay)) {
+        check.Error("_gameplay", "not set; no practice interstitials in this level");
+    }
 }
 
 void AdTimer::Start() {

@@ -18,6 +18,9 @@ public:
 
     static constexpr float DefaultInterstitialTime = 180.f;
 
+    /// The timer needs the level root that gives the boy.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Start() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #include "game/Level/ChristmasSkin.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/Infrastructure/Entry.h"
@@ -8,6 +9,12 @@ namespace game {
 
 void ChristmasSkin::Reflect(engine::TypeBuilder<ChristmasSkin>& type) {
     type.Field("skin", &ChristmasSkin::skin).Field("OnChristmas", &ChristmasSkin::OnChristmas);
+}
+
+void ChristmasSkin::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(skin)) {
+        check.Error("skin", "not set; nothing to switch");
+    }
 }
 
 void ChristmasSkin::Start() {

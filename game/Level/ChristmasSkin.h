@@ -21,6 +21,9 @@ public:
     /// Raised at start when the level is Christmas, after the skin is switched on.
     engine::WiredEvent<> OnChristmas;
 
+    /// The skin to switch must be set.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Start() override;
 

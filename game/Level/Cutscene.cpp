@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,23 @@ void Cutscene::Reflect(engine::TypeBuilder<Cutscene>& type) {
         .Field("_diary", &Cutscene::_diary)
         .Field("_close", &Cutscene::_close)
         .Field("_skip", &Cutscene::_skip);
+}
+
+void Cutscene::CheckFields(engine::FieldCheck& check) const {
+    auto require = [&](bool set, const char* field, const char* effect) {
+        if (!set) {
+            check.Error(field, std::string("not set; ") + effect);
+        }
+    };
+    require(check.IsSet(_boy), "_boy", "the boy's lines are not heard");
+    require(check.IsSet(_mom), "_mom", "Mom's lines are not heard");
+    require(check.IsSet(_messageShower), "_messageShower", "no line is said");
+    require(check.IsSet(_startMessage), "_startMessage", "the first line is left out");
+    require(check.IsSet(_diaryMessage), "_diaryMessage", "the diary line is left out");
+    require(check.IsSet(_closeMessage), "_closeMessage", "the closing line is left out");
+    require(check.IsSet(_diary), "_diary", "the diary never shows");
+    require(check.IsSet(_close), "_close", "the diary cannot be closed");
+    require(check.IsSet(_skip), "_skip", "the cutscene cannot be skipped");
 }
 
 bool Cutscene::CheckWiring() const {

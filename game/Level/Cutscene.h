@@ -27,6 +27,9 @@ public:
     static constexpr float FirstPause = 1.5f;
     static constexpr float LinePause = 1.f;
 
+    /// Every reference the cutscene plays or listens to must be set.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Start() override;
 

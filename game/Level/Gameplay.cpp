@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/FieldRange.h"
@@ -37,6 +38,31 @@ void Gameplay::Reflect(engine::TypeBuilder<Gameplay>& type) {
 
 Gameplay::Gameplay() = default;
 Gameplay::~Gameplay() = default;
+
+void Gameplay::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(_playerSpawner)) {
+        check.Error("_playerSpawner", "not set; the level does not start");
+    }
+    if (!check.IsSet(_firstTask)) {
+        check.Error("_firstTask", "not set; no task will start");
+    }
+    if (!check.IsSet(_itemsRemover)) {
+        check.Error("_itemsRemover", "not set; nothing empties the pocket");
+    }
+    for (std::size_t i = 0; i < _itemSpawners.size(); ++i) {
+        if (!check.IsSet(_itemSpawners[i])) {
+            check.Error("_itemSpawners", i, "empty; no item is built there");
+        }
+    }
+    for (std::size_t i = 0; i < _itemSearchers.size(); ++i) {
+        if (!check.IsSet(_itemSearchers[i])) {
+            check.Error("_itemSearchers", i, "empty; that spot never gets the inventory");
+        }
+    }
+    if ((check.IsSet(_momSpawner) || check.IsSet(_dadSpawner)) && !check.IsSet(_roomChecker)) {
+        check.Error("_roomChecker", "not set, but a parent spawner is, so no parent is built");
+    }
+}
 
 void Gameplay::Start() {
     engine::World& world = GetWorld();

@@ -45,6 +45,10 @@ public:
     /// The bot client, made once the boy exists; nullptr before.
     [[nodiscard]] BotClient* GetBotClient() const { return _botClient.get(); }
 
+    /// What the level cannot start or run without: the boy's spawner, the first task, the item
+    /// remover, every list entry, and the room checker wherever a parent is built.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Start() override;
 

@@ -1,5 +1,6 @@
 #include "game/Level/GameplaySelector.h"
 
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/Sky.h"
@@ -14,6 +15,15 @@ void GameplaySelector::Reflect(engine::TypeBuilder<GameplaySelector>& type) {
         .Field("christmasSky", &GameplaySelector::christmasSky)
         .Field("musicSource", &GameplaySelector::musicSource)
         .Field("musicClip", &GameplaySelector::musicClip);
+}
+
+void GameplaySelector::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(simple)) {
+        check.Error("simple", "not set; no level root is switched");
+    }
+    if (!check.IsSet(christmas)) {
+        check.Error("christmas", "not set; no level root is switched");
+    }
 }
 
 void GameplaySelector::Awake() {

@@ -20,6 +20,9 @@ class GameplaySelector : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<GameplaySelector>& type);
 
+    /// Both level roots must be set.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Awake() override;
 

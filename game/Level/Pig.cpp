@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -13,6 +14,15 @@ namespace game {
 
 void Pig::Reflect(engine::TypeBuilder<Pig>& type) {
     type.Field("animator", &Pig::animator).Field("agent", &Pig::agent);
+}
+
+void Pig::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(animator)) {
+        check.Error("animator", "not set; the pig stays where it is");
+    }
+    if (!check.IsSet(agent)) {
+        check.Error("agent", "not set; the pig stays where it is");
+    }
 }
 
 void Pig::GoTo(glm::vec3 target) {

@@ -23,6 +23,8 @@ public:
 
     /// Sends the pig to `target` (world metres) and sets "Walk".
     void GoTo(glm::vec3 target);
+    /// A pig needs its animator and its agent.
+    void CheckFields(engine::FieldCheck& check) const override;
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::NavMeshAgent> agent;

@@ -21,6 +21,8 @@ public:
 
     /// Every pig of the list, in order, goes to the feeding spot's world position.
     void ActivatePigs();
+    /// Every pig entry set, and the feeding spot wherever there is a pig.
+    void CheckFields(engine::FieldCheck& check) const override;
 
 private:
     engine::Ref<engine::Transform> _pigsTarget;

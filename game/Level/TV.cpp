@@ -1,5 +1,8 @@
 #include "game/Level/TV.h"
 
+#include <filesystem>
+
+#include "engine/content/FieldCheck.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/video/DataFolderPath.h"
@@ -9,6 +12,23 @@ namespace game {
 
 void TV::Reflect(engine::TypeBuilder<TV>& type) {
     type.Field("fileName", &TV::fileName).Field("_videoPlayer", &TV::_videoPlayer);
+}
+
+void TV::CheckFields(engine::FieldCheck& check) const {
+    if (!check.IsSet(_videoPlayer)) {
+        check.Error("_videoPlayer", "not set; the set stays dark");
+    }
+    if (fileName.empty()) {
+        check.Error("fileName", "empty; the set stays dark");
+        return;
+    }
+    // A relative name leads out of every folder or of none, so any folder stands in for the app's.
+    if (!std::filesystem::path(fileName).is_absolute()) {
+        const engine::DataFolderPath source = engine::DataFolderPath::Join("/data", fileName);
+        if (source.IsRefused()) {
+            check.Error("fileName", "refused: " + source.problem + "; the set stays dark");
+        }
+    }
 }
 
 void TV::Start() {

@@ -18,6 +18,10 @@ class TV : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<TV>& type);
 
+    /// The set needs its player and a file name that stays in the data folder (an absolute name
+    /// can only be judged where the folder is known, at start).
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Start() override;
 

@@ -1,6 +1,7 @@
 #include "game/Spawners/BotSpawner.h"
 
 #include "engine/content/ContentManager.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/Bots/Bot.h"
@@ -17,6 +18,13 @@ void BotSpawner::Reflect(engine::TypeBuilder<BotSpawner>& type) {
         .Method("SetBotDefaultPlaceAndGoTo", &BotSpawner::SetBotDefaultPlaceAndGoTo)
         .Method("SetBotTarget", &BotSpawner::SetBotTarget)
         .Method("SetCheckPlayerState", &BotSpawner::SetCheckPlayerState);
+}
+
+void BotSpawner::CheckFields(engine::FieldCheck& check) const {
+    Spawner::CheckFields(check);
+    if (!check.TemplateRootHas<Bot>(_assetToSpawn)) {
+        check.Error("_assetToSpawn", _assetToSpawn.Path() + " has no Bot on its root object");
+    }
 }
 
 void BotSpawner::Spawn(Player& player, RoomChecker& roomChecker,

@@ -43,6 +43,9 @@ public:
     /// The built parent; empty until the load has completed.
     [[nodiscard]] const engine::Ref<Bot>& GetBot() const { return _bot; }
 
+    /// A parent's template must have its Bot on its root.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Complete(const engine::Template& loaded) override;
 

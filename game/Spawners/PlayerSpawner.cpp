@@ -1,6 +1,7 @@
 #include "game/Spawners/PlayerSpawner.h"
 
 #include "engine/content/ContentManager.h"
+#include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/Infrastructure/Entry.h"
@@ -13,6 +14,16 @@ namespace game {
 void PlayerSpawner::Reflect(engine::TypeBuilder<PlayerSpawner>& type) {
     ReflectBase(type);
     type.Field("_prompts", &PlayerSpawner::_prompts).Field("_music", &PlayerSpawner::_music);
+}
+
+void PlayerSpawner::CheckFields(engine::FieldCheck& check) const {
+    Spawner::CheckFields(check);
+    if (!check.IsSet(_prompts)) {
+        check.Error("_prompts", "not set; the boy cannot be built");
+    }
+    if (!check.TemplateRootHas<Player>(_assetToSpawn)) {
+        check.Error("_assetToSpawn", _assetToSpawn.Path() + " has no Player on its root object");
+    }
 }
 
 void PlayerSpawner::Complete(const engine::Template& loaded) {

@@ -26,6 +26,9 @@ public:
     /// The built boy; empty until the load has completed.
     [[nodiscard]] const engine::Ref<Player>& GetPlayer() const { return _player; }
 
+    /// The boy needs the hints, and a template whose root is a Player.
+    void CheckFields(engine::FieldCheck& check) const override;
+
 protected:
     void Complete(const engine::Template& loaded) override;
     void LoadFailed() override;

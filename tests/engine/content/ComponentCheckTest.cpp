@@ -71,6 +71,19 @@ TEST_F(ComponentCheckTest, ChecksSeeWhatTheBuildWillSetAndReportAtTheField) {
               "_door": {"ref": "a"}, "_spawn": "templates/lamp.json"}}]}])",
          {"scenes/a.json:/objects/0/components/1/fields/_spawn: templates/lamp.json has no Door on its "
           "root"}},
+        {"named door read",
+         R"([{"id": "a", "components": [{"type": "Door", "fields": {"_open": true}}, {"type": "Latch", "fields": {
+              "_door": {"ref": "b"}}}]},
+             {"id": "b", "components": [{"type": "Door", "fields": {"_open": true}}]}])",
+         {"scenes/a.json:/objects/0/components/1/fields/_door: its door stands open"}},
+        {"own door read",
+         R"([{"id": "a", "components": [{"type": "Lamp"}, {"type": "Door", "fields": {"_open": true}},
+              {"type": "Latch"}]},
+             {"id": "b", "components": [{"type": "Door", "fields": {"_open": true}}, {"type": "Latch", "fields": {
+              "_door": {"ref": "c"}}}]},
+             {"id": "c", "components": [{"type": "Door"}]}])",
+         {"scenes/a.json:/objects/0/components/2/fields/_door: not set; the latch holds nothing",
+          "scenes/a.json:/objects/0/components/2/fields/_door: its door stands open"}},
         {"bad reference",
          R"([{"id": "a", "components": [{"type": "Latch", "fields": {"_door": {"ref": "gone"}}}]}])",
          {"scenes/a.json:/objects/0/components/0/fields/_door: no object 'gone' in this file"}},

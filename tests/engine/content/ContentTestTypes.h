@@ -151,8 +151,9 @@ public:
     float _delay = 0.f;
 };
 
-/// A component that checks its wiring: a door (of the file) it needs, an anchor it needs when
-/// `_anchored`, items without gaps and a template whose root holds a Door.
+/// A component that checks its wiring: a door (of the file) it needs, closed (the one named, else
+/// the one on its own object), an anchor it needs when `_anchored`, items without gaps and a
+/// template whose root holds a Door.
 class Latch final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<Latch>& type) {
@@ -166,6 +167,11 @@ public:
         ++checks;
         if (!check.IsSet(_door)) {
             check.Error("_door", "not set; the latch holds nothing");
+        }
+        // The door it will hold, read as the build will make it: named, or else on its own object.
+        const Door* door = check.IsSet(_door) ? check.Target(_door) : check.OwnComponent<Door>();
+        if (door != nullptr && door->_open) {
+            check.Error("_door", "its door stands open");
         }
         if (_anchored && !check.IsSet(_anchor)) {
             check.Error("_anchor", "not set, but the latch is anchored");

@@ -1,7 +1,13 @@
 #include "game/Interactable/Door.h"
 
 #include <glm/geometric.hpp>
+#include <string>
+#include <vector>
 
+#include "engine/content/ContentError.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Bots/BotDoorController.h"
+#include "game/Bots/DefaultAnimationController.h"
 #include "tests/game/Interactable/DoorFixture.h"
 
 namespace {
@@ -191,9 +197,36 @@ namespace {
 
 class DoorWiringTest : public testing_support::GameSceneFixture {};
 
-// Wiring faults are named with the object at load; the run goes on.
-TEST_F(DoorWiringTest, MiswiredDoorsTriggersAndSpotsAreReportedByName) {
-    Load("scenes/doors_miswired.json");
+// Wiring faults fail the load, each at its field: a collider in the navigation mesh, clips without
+// a source, a trigger without its door, a spot without its state, a door with no collider at all.
+TEST_F(DoorWiringTest, MiswiredDoorsTriggersAndSpotsFailTheLoadAtTheirFields) {
+    std::vector<engine::ContentError> errors;
+    EXPECT_FALSE(app.Content().LoadScene("scenes/doors_miswired.json", &errors));
+    const std::vector<std::string> expected = {
+        "scenes/doors_miswired.json:/objects/0/components/1/fields/_collider: the collider of the door's "
+        "object is marked for the navigation mesh",
+        "scenes/doors_miswired.json:/objects/0/components/1/fields/_audioSource: not set, but _openClip or "
+        "_closeClip is",
+        "scenes/doors_miswired.json:/objects/1/components/1/fields/_door: not set",
+        "scenes/doors_miswired.json:/objects/2/components/1/fields/_animationName: empty",
+        "scenes/doors_miswired.json:/objects/3/components/0/fields/_collider: not set, and the door's object "
+        "has no collider",
+    };
+    ASSERT_EQ(errors.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(errors[i].Format().starts_with(expected[i])) << errors[i].Format();
+    }
+}
+
+// The same made by code, where no load checks them: named with the object when they wake, and
+// the run goes on.
+TEST_F(DoorWiringTest, MiswiredDoorsMadeByCodeAreReportedByName) {
+    Load("scenes/doors.json");
+    engine::GameObject& door = World().CreateGameObject("BlockingDoor");
+    AddWithFields<engine::BoxCollider>(door, R"({"size": [0.9, 2, 0.04], "navigation": "Obstacle"})");
+    AddWithFields<game::Door>(door, R"({"_maxAngle": 90, "_openClip": "audio/doors.json#closing"})");
+    AddWithFields<game::BotDoorController>(World().CreateGameObject("LoneTrigger"), "{}");
+    AddWithFields<game::DefaultAnimationController>(World().CreateGameObject("NamelessSpot"), "{}");
     Frames(1);
     EXPECT_EQ(TraceCount("Door 'BlockingDoor': its collider is marked for the navigation mesh"), 1u);
     EXPECT_EQ(TraceCount("Door 'BlockingDoor': _openClip or _closeClip is set but _audioSource is not"), 1u);

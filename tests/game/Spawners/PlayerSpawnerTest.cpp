@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/FieldInfo.h"
+#include "engine/reflect/FieldReadContext.h"
+#include "engine/reflect/TypeInfo.h"
+#include "game/Inventory/Inventory.h"
 #include "game/Level/LevelFixture.h"
 #include "game/Player/Player.h"
 
@@ -84,15 +91,41 @@ TEST_P(PlayerSpawnerBrokenTest, GoesBackToTheMenu) {
     EXPECT_LT(IndexOf("curtain fade-out end", menu), lines.size()) << "the menu lifts the curtain";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Templates, PlayerSpawnerBrokenTest,
-    ::testing::Values(
-        BrokenBoyCase{"scenes/level_no_player.json",
-                      "PlayerSpawner 'PlayerSpawner': the boy cannot be built from "
-                      "templates/hint_marker.json (it has no Player on its root object); back to "
-                      "the menu"},
-        BrokenBoyCase{"scenes/level_broken_player.json",
-                      "the boy cannot be built from templates/broken_boy.json (it did not load); "
-                      "back to the menu"}));
+INSTANTIATE_TEST_SUITE_P(Templates, PlayerSpawnerBrokenTest,
+                         ::testing::Values(BrokenBoyCase{
+                             "scenes/level_broken_player.json",
+                             "the boy cannot be built from templates/broken_boy.json (it did not load); "
+                             "back to the menu"}));
+
+// A template whose root has no Player is refused with the level, at the spawner's field.
+TEST_F(PlayerSpawnerTest, ATemplateWithoutAPlayerOnItsRootFailsTheLevelsLoad) {
+    std::vector<engine::ContentError> errors;
+    EXPECT_FALSE(app.Content().LoadScene("scenes/level_no_player.json", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].Format().starts_with(
+        "scenes/level_no_player.json:/objects/6/components/0/fields/_assetToSpawn: "
+        "templates/hint_marker.json has no Player on its root object"))
+        << errors[0].Format();
+}
+
+// The same template given by code, where no load checks it: the copy is thrown away and the game
+// goes back to the menu.
+TEST_F(PlayerSpawnerTest, ABoyWithoutAPlayerGivenByCodeGoesBackToTheMenu) {
+    std::vector<engine::ContentError> errors;
+    engine::FieldReadContext context(app.Types(), app.Library(), errors);
+    app.Types()
+        .Of<game::PlayerSpawner>()
+        ->FindField("_assetToSpawn")
+        ->Read(*spawner, nlohmann::json("templates/hint_marker.json"), context);
+    ASSERT_TRUE(errors.empty());
+    game::Inventory inventory;
+    const std::size_t from = World().GetTrace().Lines().size();
+    spawner->Spawn(&inventory, {}, nullptr);
+    ASSERT_TRUE(Until("scene loaded scenes/menu.json", 4.f, from)) << "back to the menu";
+    EXPECT_EQ(TraceCount("PlayerSpawner 'PlayerSpawner': the boy cannot be built from "
+                         "templates/hint_marker.json (it has no Player on its root object); back to "
+                         "the menu"),
+              1u);
+}
 
 }  // namespace

@@ -105,6 +105,55 @@ const std::vector<BrokenCase> Cases = {
       "for",
       "scenes/first.json:/objects/2/components/0/fields/_player: not set; the level does not start",
       "scenes/first.json:/objects/2/components/0/fields/_prompts: not set; the level does not start"}},
+    {"unwired-doors",
+     {"scenes/first.json:/objects/0/components/1/fields/_collider: the collider of the door's object is "
+      "marked for the navigation "
+      "mesh",
+      "scenes/first.json:/objects/0/components/1/fields/_audioSource: not set, but _openClip or _closeClip "
+      "is",
+      "scenes/first.json:/objects/2/components/0/fields/_collider: its collider is marked for the navigation "
+      "mesh",
+      "scenes/first.json:/objects/3/components/0/fields/_collider: not set, and the door's object has no "
+      "collider to take",
+      "scenes/first.json:/objects/4/components/1/fields/_door: not set, so the trigger opens nothing",
+      "scenes/first.json:/objects/5/components/1/fields/_animationName: empty; name the state"}},
+    {"unwired-level",
+     {"scenes/first.json:/objects/0/components/0/fields/_playerSpawner: not set; the level does not start",
+      "scenes/first.json:/objects/0/components/0/fields/_firstTask: not set; no task will start",
+      "scenes/first.json:/objects/0/components/0/fields/_itemsRemover: not set; nothing empties the pocket",
+      "scenes/first.json:/objects/0/components/0/fields/_itemSpawners/0: empty; no item is built there",
+      "scenes/first.json:/objects/0/components/0/fields/_itemSearchers/0: empty; that spot never gets the "
+      "inventory",
+      "scenes/first.json:/objects/0/components/0/fields/_roomChecker: not set, but a parent spawner is",
+      "scenes/first.json:/objects/1/components/0/fields/_assetToSpawn: templates/bare.json has no Bot on its "
+      "root object",
+      "scenes/first.json:/objects/2/components/0/fields/_prompts: not set; the boy cannot be built",
+      "scenes/first.json:/objects/2/components/0/fields/_assetToSpawn: templates/bare.json has no Player on "
+      "its root object",
+      "scenes/first.json:/objects/3/components/0/fields/simple: not set",
+      "scenes/first.json:/objects/3/components/0/fields/christmas: not set",
+      "scenes/first.json:/objects/4/components/1/fields/_gameplay: not set; the window finds no boy",
+      "scenes/first.json:/objects/4/components/1/fields/_in: not set",
+      "scenes/first.json:/objects/4/components/1/fields/_out: not set",
+      "scenes/first.json:/objects/5/components/0/fields/_gameplay: not set; no practice interstitials",
+      "scenes/first.json:/objects/6/components/0/fields/skin: not set",
+      "scenes/first.json:/objects/7/components/0/fields/animator: not set",
+      "scenes/first.json:/objects/7/components/0/fields/agent: not set",
+      "scenes/first.json:/objects/8/components/0/fields/_pigsTarget: not set",
+      "scenes/first.json:/objects/8/components/0/fields/_pigs/0: empty",
+      "scenes/first.json:/objects/9/components/0/fields/_videoPlayer: not set",
+      "scenes/first.json:/objects/9/components/0/fields/fileName: refused: \"videos/../../intro.video\" "
+      "leads out of the read-only "
+      "data folder",
+      "scenes/first.json:/objects/10/components/0/fields/_boy: not set",
+      "scenes/first.json:/objects/10/components/0/fields/_mom: not set",
+      "scenes/first.json:/objects/10/components/0/fields/_messageShower: not set",
+      "scenes/first.json:/objects/10/components/0/fields/_startMessage: not set",
+      "scenes/first.json:/objects/10/components/0/fields/_diaryMessage: not set",
+      "scenes/first.json:/objects/10/components/0/fields/_closeMessage: not set",
+      "scenes/first.json:/objects/10/components/0/fields/_diary: not set",
+      "scenes/first.json:/objects/10/components/0/fields/_close: not set",
+      "scenes/first.json:/objects/10/components/0/fields/_skip: not set"}},
 };
 
 std::string Listed(const std::vector<engine::ContentError>& problems) {
