@@ -26,41 +26,56 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
     return nlohmann::json::parse(buffer.str());
 }
 
-/// A copy of the game's content with scenes/testlevel_bench.json: the test level with `extra` more
-/// marble spawners, in a grid outside the house, on its level root's list, and no first-task
-/// delay, so that the first task follows the last load at once.
-std::filesystem::path WriteContent(int extra) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tiptoe_level_load_bench_" + std::to_string(extra) + "_" + std::to_string(::getpid()));
+/// A level to load: its scene, the id of its level root, its first task, and an item it can
+/// spawn more of.
+struct Level {
+    const char* name;
+    const char* scene;
+    const char* root;
+    const char* firstTask;
+    const char* itemTemplate;
+    const char* item;
+};
+constexpr Level TestLevel{"testlevel", "scenes/testlevel.json",       "level",
+                          "Shelf",     "templates/items/marble.json", "data/testlevel.json#item_marble"};
+constexpr Level Act1{
+    "act1", "scenes/act1.json", "home", "Desk", "templates/act1/items/coin.json", "data/act1.json#item_coin"};
+
+/// A copy of the game's content with scenes/bench.json: the level with `extra` more item
+/// spawners, in a grid beside the house, on its level root's list, and no first-task delay, so
+/// that the first task follows the last load at once.
+std::filesystem::path WriteContent(const Level& level, int extra) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tiptoe_level_load_bench_" + std::string(level.name) + "_" +
+                                                  std::to_string(extra) + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::copy(TIPTOE_DEFAULT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
-    nlohmann::json scene = ReadJsonFile(dir / "scenes/testlevel.json");
+    nlohmann::json scene = ReadJsonFile(dir / level.scene);
     nlohmann::json* root = nullptr;
     for (nlohmann::json& object : scene["objects"]) {
-        if (object.value("id", "") == "level") {
+        if (object.value("id", "") == level.root) {
             root = &object["components"][0]["fields"];
         }
     }
     for (int i = 0; i < extra; ++i) {
-        const std::string id = "benchMarble" + std::to_string(i);
-        scene["objects"].push_back({{"id", id},
-                                    {"transform", {{"position", {20 + i % 100, 0.5, i / 100}}}},
-                                    {"components",
-                                     {{{"type", "PickableSpawner"},
-                                       {"fields",
-                                        {{"_assetToSpawn", "templates/items/marble.json"},
-                                         {"_item", "data/testlevel.json#item_marble"}}}}}}});
+        const std::string id = "benchItem" + std::to_string(i);
+        scene["objects"].push_back(
+            {{"id", id},
+             {"transform", {{"position", {30 + i % 100, 0.5, i / 100}}}},
+             {"components",
+              {{{"type", "PickableSpawner"},
+                {"fields", {{"_assetToSpawn", level.itemTemplate}, {"_item", level.item}}}}}}});
         (*root)["_itemSpawners"].push_back({{"ref", id}, {"component", "PickableSpawner"}});
     }
     (*root)["_firstTaskDelay"] = 0;
-    std::ofstream(dir / "scenes/testlevel_bench.json") << scene.dump();
+    std::ofstream(dir / "scenes/bench.json") << scene.dump();
     return dir;
 }
 
 /// What the level reads: its scene and every file that is not another scene (templates, data,
 /// audio, the control map).
 std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> files{dir / "scenes/testlevel_bench.json"};
+    std::vector<std::filesystem::path> files{dir / "scenes/bench.json"};
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
         const auto relative = std::filesystem::relative(entry.path(), dir);
         if (entry.is_regular_file() && entry.path().extension() == ".json" && *relative.begin() != "scenes") {
@@ -80,15 +95,16 @@ bool TraceHasSince(engine::World& world, std::size_t from, const std::string& te
     return false;
 }
 
-// The test level from the scene load to its first task: parse, validate and build the scene
-// (its navigation mesh too), then the frames in which the boy, the items and the parents load
-// from their templates and the first task starts. state.range(0) more item spawners on the
-// level root's list. Each iteration has a new application, so nothing is cached; making it and
-// reaching the menu from the first scene are not timed. Each iteration also times a raw parse of
-// the files the level reads; "vsRawParse" is load time over raw-parse time.
-void BM_TestLevelLoadToFirstTask(benchmark::State& state) {
+// A level from the scene load to its first task: parse, validate and build the scene (its
+// navigation mesh too), then the frames in which the boy, the items and the parents load from
+// their templates and the first task starts. state.range(0) more item spawners on the level
+// root's list. Each iteration has a new application, so nothing is cached; making it and reaching
+// the menu from the first scene are not timed. Each iteration also times a raw parse of the files
+// the level reads; "vsRawParse" is load time over raw-parse time.
+void LevelLoadToFirstTask(benchmark::State& state, const Level& level) {
     const auto extra = static_cast<int>(state.range(0));
-    const std::filesystem::path dir = WriteContent(extra);
+    const std::filesystem::path dir = WriteContent(level, extra);
+    const std::string started = "task \"" + std::string(level.firstTask) + "\" started";
     const std::vector<std::filesystem::path> files = LevelFiles(dir);
     double loadSeconds = 0.0;
     double rawSeconds = 0.0;
@@ -112,14 +128,13 @@ void BM_TestLevelLoadToFirstTask(benchmark::State& state) {
         }
         const std::size_t from = app.World().GetTrace().Lines().size();
         const Clock::time_point loadStart = Clock::now();
-        bool started = app.Content().LoadScene("scenes/testlevel_bench.json");
-        for (int i = 0; started && i < 30 && !TraceHasSince(app.World(), from, "task \"Shelf\" started");
-             ++i) {
+        const bool loaded = app.Content().LoadScene("scenes/bench.json");
+        for (int i = 0; loaded && i < 30 && !TraceHasSince(app.World(), from, started); ++i) {
             app.Step(Frame);
         }
         const Clock::time_point loadEnd = Clock::now();
-        if (!started || !TraceHasSince(app.World(), from, "task \"Shelf\" started")) {
-            state.SkipWithError("the test level did not reach its first task");
+        if (!loaded || !TraceHasSince(app.World(), from, started)) {
+            state.SkipWithError("the level did not reach its first task");
             break;
         }
         const double load = std::chrono::duration<double>(loadEnd - loadStart).count();
@@ -133,7 +148,19 @@ void BM_TestLevelLoadToFirstTask(benchmark::State& state) {
         state.iterations() > 0 ? 1000.0 * rawSeconds / static_cast<double>(state.iterations()) : 0.0;
     std::filesystem::remove_all(dir);
 }
+void BM_TestLevelLoadToFirstTask(benchmark::State& state) {
+    LevelLoadToFirstTask(state, TestLevel);
+}
+void BM_Act1LoadToFirstTask(benchmark::State& state) {
+    LevelLoadToFirstTask(state, Act1);
+}
 BENCHMARK(BM_TestLevelLoadToFirstTask)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Act1LoadToFirstTask)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
