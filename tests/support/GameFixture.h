@@ -48,6 +48,35 @@ protected:
                           [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
+    /// Where the trace stands now, for CountFrom.
+    [[nodiscard]] std::size_t Mark() { return World().GetTrace().Lines().size(); }
+    /// Trace lines containing `text` from line `from` on.
+    [[nodiscard]] std::size_t CountFrom(std::size_t from, std::string_view text) {
+        const auto& lines = World().GetTrace().Lines();
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
+            [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    /// The live object named `name`; throws (failing the test) when there is none.
+    engine::GameObject& Object(const std::string& name) {
+        for (const auto& object : World().Objects()) {
+            if (object->Name() == name && object->IsAlive()) {
+                return *object;
+            }
+        }
+        throw std::runtime_error("no object " + name);
+    }
+    /// The T on the live object named `name`; throws when there is none.
+    template <class T>
+    T& On(const std::string& name) {
+        T* component = Object(name).GetComponent<T>();
+        if (component == nullptr) {
+            throw std::runtime_error("no component on " + name);
+        }
+        return *component;
+    }
+
     /// The first component of type T among the world's objects, or nullptr.
     template <class T>
     T* Find() {

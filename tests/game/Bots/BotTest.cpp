@@ -77,7 +77,7 @@ TEST_F(BotTest, TheRoomCheckAngersWithTheDoorLineOrTalksWhenItPasses) {
 }
 
 TEST_F(BotTest, TheCatchHappensOnceUntilAContinueAndAContinueResetsEveryPart) {
-    auto* camera = Named("Mom").GetComponentInChildren<engine::VirtualCamera>(true);
+    auto* camera = Object("Mom").GetComponentInChildren<engine::VirtualCamera>(true);
     ASSERT_NE(camera, nullptr);
     EXPECT_FALSE(camera->GetGameObject().ActiveSelf());
     PlaceBoy({0.f, 0.f, 0.f});

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ParentsFixture::SetUp();
         vision = &dad->BotVision();
-        eye = Named("Dad").GetTransform().Children().front();
+        eye = Object("Dad").GetTransform().Children().front();
         ASSERT_EQ(eye->GetGameObject().Name(), "Eye");
         PlaceParent(*dad, {0.f, 0.f, 0.f}, 90.f);
         vision->onSawPlayer.Add([this](engine::CharacterController&, bool isDoor) {

@@ -44,13 +44,13 @@ protected:
         parents = Find<game::StandInParents>();
         room = Find<game::RoomChecker>();
         ASSERT_TRUE(player && parents && room && parents->Client());
-        mom = Named("Mom").GetComponent<game::Bot>();
-        dad = Named("Dad").GetComponent<game::Bot>();
+        mom = Object("Mom").GetComponent<game::Bot>();
+        dad = Object("Dad").GetComponent<game::Bot>();
         ASSERT_TRUE(mom && dad);
         player->SetHealth(3);
     }
 
-    engine::GameObject& Named(std::string_view name) {
+    engine::GameObject& Object(std::string_view name) {
         for (const auto& object : World().Objects()) {
             if (object->Name() == name) {
                 return *object;
@@ -101,17 +101,6 @@ protected:
             app.Step(Frame);
         }
         return done();
-    }
-
-    [[nodiscard]] std::size_t Mark() { return World().GetTrace().Lines().size(); }
-    /// Trace lines containing `text` from line `from` on.
-    [[nodiscard]] std::size_t CountFrom(std::size_t from, std::string_view text) {
-        const auto& lines = World().GetTrace().Lines();
-        std::size_t count = 0;
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            count += lines[i].find(text) != std::string::npos ? 1 : 0;
-        }
-        return count;
     }
 
     game::Player* player = nullptr;

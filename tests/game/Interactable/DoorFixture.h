@@ -30,22 +30,6 @@ protected:
         EXPECT_EQ(TraceCount(" error "), 0u);
     }
 
-    engine::GameObject& Object(const std::string& name) {
-        for (const auto& object : World().Objects()) {
-            if (object->Name() == name && object->IsAlive()) {
-                return *object;
-            }
-        }
-        throw std::runtime_error("no object " + name);
-    }
-    template <class T>
-    T& On(const std::string& name) {
-        T* component = Object(name).GetComponent<T>();
-        if (component == nullptr) {
-            throw std::runtime_error("no component on " + name);
-        }
-        return *component;
-    }
     game::Door& DoorNamed(const std::string& name) { return On<game::Door>(name); }
     [[nodiscard]] bool IsTrigger(const std::string& name) { return On<engine::Collider>(name).IsTrigger(); }
     /// The door's local angle about its vertical axis, in -180..180 degrees.
@@ -60,16 +44,6 @@ protected:
     void PlaceVisitor(glm::vec3 position) { Object("Visitor").GetTransform().SetPosition(position); }
     void VisitGate() { PlaceVisitor({20.f, 0.f, 0.f}); }
     void LeaveGate() { PlaceVisitor({30.f, 0.f, 0.f}); }
-
-    [[nodiscard]] std::size_t Mark() { return World().GetTrace().Lines().size(); }
-    [[nodiscard]] std::size_t CountFrom(std::size_t from, std::string_view text) {
-        const auto& lines = World().GetTrace().Lines();
-        std::size_t count = 0;
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            count += lines[i].find(text) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
 };
 
 }  // namespace doors_test

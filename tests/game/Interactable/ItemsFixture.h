@@ -23,22 +23,6 @@ protected:
         ASSERT_NE(shower, nullptr);
     }
 
-    engine::GameObject& Object(const std::string& name) {
-        for (const auto& object : World().Objects()) {
-            if (object->Name() == name && object->IsAlive()) {
-                return *object;
-            }
-        }
-        throw std::runtime_error("no object " + name);
-    }
-    template <class T>
-    T& On(const std::string& name) {
-        T* component = Object(name).GetComponent<T>();
-        if (component == nullptr) {
-            throw std::runtime_error("no component on " + name);
-        }
-        return *component;
-    }
     /// Spawns the spawner on `name` and lets its load complete.
     game::PickableSpawner& Spawned(const std::string& name) {
         auto& spawner = On<game::PickableSpawner>(name);

@@ -72,24 +72,6 @@ protected:
         ASSERT_EQ(TraceCount("scene loaded " + std::string(scene)), 1u);
     }
 
-    /// The first live object named `name`.
-    engine::GameObject& Named(std::string_view name) {
-        for (const auto& object : World().Objects()) {
-            if (object->Name() == name && object->IsAlive()) {
-                return *object;
-            }
-        }
-        throw std::runtime_error("no object " + std::string(name));
-    }
-    template <class T>
-    T& On(std::string_view name) {
-        T* component = Named(name).GetComponent<T>();
-        if (component == nullptr) {
-            throw std::runtime_error("no such component on " + std::string(name));
-        }
-        return *component;
-    }
-
     /// Steps frame by frame until a trace line at or after `from` contains `text`, at most `seconds`.
     bool Until(std::string_view text, float seconds, std::size_t from = 0) {
         const auto& lines = World().GetTrace().Lines();

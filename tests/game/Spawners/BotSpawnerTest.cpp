@@ -41,7 +41,7 @@ TEST_F(BotSpawnerTest, BuildsTheParentUnderItselfWiredAndCalm) {
 }
 
 TEST_F(BotSpawnerTest, ANewHomeMovesNothingNowAndIsWhereAContinueLeavesTheParent) {
-    engine::GameObject& kitchen = Named("CheckKitchen");
+    engine::GameObject& kitchen = Object("CheckKitchen");
     momSpawner->SetBotDefaultPlace(&kitchen);
     Seconds(1.f);
     EXPECT_LT(glm::distance(MomAt(), glm::vec3(5.f, 0.f, 4.f)), 1e-3f) << "the parent does not move now";
@@ -51,7 +51,7 @@ TEST_F(BotSpawnerTest, ANewHomeMovesNothingNowAndIsWhereAContinueLeavesTheParent
 }
 
 TEST_F(BotSpawnerTest, ATargetSendsTheParentAndKeepsItsHome) {
-    engine::GameObject& corridor = Named("CheckCorridor");
+    engine::GameObject& corridor = Object("CheckCorridor");
     momSpawner->SetBotTarget(&corridor);
     EXPECT_LT(glm::distance(mom->BotMover().Agent().Destination(), corridor.GetTransform().Position()), 0.3f);
     Seconds(1.f);
@@ -62,7 +62,7 @@ TEST_F(BotSpawnerTest, ATargetSendsTheParentAndKeepsItsHome) {
 }
 
 TEST_F(BotSpawnerTest, ANewHomeAndGoWalksThereAndStays) {
-    engine::GameObject& kitchen = Named("CheckKitchen");
+    engine::GameObject& kitchen = Object("CheckKitchen");
     momSpawner->SetBotDefaultPlaceAndGoTo(&kitchen);
     Seconds(3.f);
     EXPECT_LT(glm::distance(MomAt(), kitchen.GetTransform().Position()), 0.5f);
@@ -91,7 +91,7 @@ TEST_F(BotSpawnerLateTest, HandlesDoNothingBeforeTheParentIsBuilt) {
     auto& spawner = On<game::BotSpawner>("MomSpawner");
     ASSERT_FALSE(spawner.GetBot());
     spawner.SetCheckPlayerState(true);
-    spawner.SetBotDefaultPlaceAndGoTo(&Named("CheckKitchen"));
+    spawner.SetBotDefaultPlaceAndGoTo(&Object("CheckKitchen"));
     ASSERT_TRUE(Until("level parent \"Mom\" registered", 1.f));
     ASSERT_TRUE(spawner.GetBot());
     EXPECT_FALSE(spawner.GetBot()->BotVision().NeedSearch);

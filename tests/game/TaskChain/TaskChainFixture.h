@@ -78,15 +78,6 @@ protected:
             client->OnContinue.Raise();
         }
     }
-    [[nodiscard]] std::size_t Mark() { return World().GetTrace().Lines().size(); }
-    [[nodiscard]] std::size_t CountFrom(std::size_t from, std::string_view text) {
-        const auto& lines = World().GetTrace().Lines();
-        std::size_t count = 0;
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            count += lines[i].find(text) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
     [[nodiscard]] double Now() { return World().Time().RealtimePrecise(); }
 
     std::unique_ptr<game::Inventory> inventoryHolder;
