@@ -75,16 +75,22 @@ TEST_F(BotDoorControllerTest, UsesDuringTheDoorsCooldownAreNotLost) {
     EXPECT_FALSE(Gate().IsOpen());
 }
 
-class BotDoorInTheHouseTest : public bots_test::ParentsFixture {};
+class BotDoorInTheHouseTest : public bots_test::ParentsFixture {
+protected:
+    /// The shipped door template in the doorway of the boy's room; nullptr when it cannot be made.
+    game::Door* DoorInTheBoysDoorway() {
+        const engine::Template* source = app.Content().LoadTemplate("templates/doors/door.json");
+        engine::GameObject* doorway =
+            source == nullptr ? nullptr
+                              : app.Content().Instantiate(*source, {-7.f, 0.f, 1.5f},
+                                                          engine::math::FromEuler({0.f, 0.f, 0.f}));
+        return doorway == nullptr ? nullptr : doorway->GetComponentInChildren<game::Door>();
+    }
+};
 
 // The door template in the test house: Mom's walk to the boy's door passes its trigger.
 TEST_F(BotDoorInTheHouseTest, TheDoorTemplateOpensForAParentOnHerWayAndClosesBehindHer) {
-    const engine::Template* source = app.Content().LoadTemplate("templates/doors/door.json");
-    ASSERT_NE(source, nullptr);
-    engine::GameObject* doorway =
-        app.Content().Instantiate(*source, {-7.f, 0.f, 1.5f}, engine::math::FromEuler({0.f, 0.f, 0.f}));
-    ASSERT_NE(doorway, nullptr);
-    auto* door = doorway->GetComponentInChildren<game::Door>();
+    game::Door* door = DoorInTheBoysDoorway();
     ASSERT_NE(door, nullptr);
     Frames(1);
     const std::size_t mark = Mark();
@@ -101,12 +107,7 @@ TEST_F(BotDoorInTheHouseTest, TheDoorTemplateOpensForAParentOnHerWayAndClosesBeh
 // The project keeps the boy's layer out of the parents' door triggers: he walks through the
 // doorway of a closed door's trigger and the door stays shut.
 TEST_F(BotDoorInTheHouseTest, TheBoyWalkingThroughTheParentsTriggerOpensNothing) {
-    const engine::Template* source = app.Content().LoadTemplate("templates/doors/door.json");
-    ASSERT_NE(source, nullptr);
-    engine::GameObject* doorway =
-        app.Content().Instantiate(*source, {-7.f, 0.f, 1.5f}, engine::math::FromEuler({0.f, 0.f, 0.f}));
-    ASSERT_NE(doorway, nullptr);
-    auto* door = doorway->GetComponentInChildren<game::Door>();
+    game::Door* door = DoorInTheBoysDoorway();
     ASSERT_NE(door, nullptr);
     Frames(1);
     const std::size_t mark = Mark();
