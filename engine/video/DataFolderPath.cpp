@@ -38,7 +38,10 @@ DataFolderPath DataFolderPath::Join(std::string_view folder, std::string_view fi
     const fs::path name(fileName);
     const fs::path joined = NormalFolder((name.is_absolute() ? name : root / name).string());
     if (!LiesInside(root, joined) || joined == root) {
-        return {"", "\"" + std::string(fileName) + "\" leads out of the read-only data folder"};
+        // Built by appending: a quote literal plus a string trips a false -Wrestrict in GCC 12 -O2.
+        std::string problem = "\"";
+        problem.append(fileName).append("\" leads out of the read-only data folder");
+        return {"", std::move(problem)};
     }
     return {joined.string(), ""};
 }
