@@ -108,11 +108,24 @@ void SceneLoader::StartLoad(const engine::SceneRef& scene, std::function<void()>
                 return;
             }
             self->_loadInFlight = 0;
+            if (succeeded) {
+                self->UnfreezeTime();
+            }
             if (succeeded && onLoaded) {
                 onLoaded();
             }
         });
     _loadInFlight = id;
+}
+
+void SceneLoader::UnfreezeTime() {
+    // A scene left while paused (the pause screen's menu button, a level ending under it) would
+    // otherwise hand its time scale of 0 to the next scene.
+    engine::GameTime& time = GetWorld().Time();
+    if (time.TimeScale() != 1.f) {
+        time.SetTimeScale(1.f);
+        GetWorld().GetTrace().Emit("time", "scale 1");
+    }
 }
 
 void SceneLoader::Load() {

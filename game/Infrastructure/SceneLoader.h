@@ -39,6 +39,8 @@ public:
     engine::WiredEvent<> OnLoaded;
 
 private:
+    /// Time runs again in a newly loaded scene, whatever the scene before left it at.
+    void UnfreezeTime();
     void LoadAct(const engine::SceneRef& act);
     void OnMenu();
     void OnAct();

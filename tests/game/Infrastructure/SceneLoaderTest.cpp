@@ -33,4 +33,22 @@ TEST_F(SceneLoaderReplaceTest, ALevelButtonAfterTheCurtainCoversDropsTheEarlierL
     EXPECT_LT(IndexOf("scene loaded scenes/menu.json", mark), World().GetTrace().Lines().size());
 }
 
+// The pause screen stops time; leaving it for the menu (or a level ending under it) must not hand
+// the frozen time scale to the next scene. Time is scaled by 1 again once a scene loads.
+TEST_F(SceneLoaderReplaceTest, ASceneLoadedFromAPauseRunsInTime) {
+    Loader().LoadSecondAct();
+    Seconds(3.f);
+    World().Time().SetTimeScale(0.f);
+    const std::size_t mark = Mark();
+    Loader().LoadMenuScene();
+    Seconds(3.f);
+    ASSERT_EQ(CountFrom(mark, "scene loaded scenes/menu.json"), 1u);
+    EXPECT_EQ(World().Time().TimeScale(), 1.f);
+    EXPECT_EQ(CountFrom(mark, "time scale 1"), 1u);
+    const double before = static_cast<double>(World().Time().Time());
+    Seconds(1.f);
+    EXPECT_NEAR(static_cast<double>(World().Time().Time()) - before, 1.0, 1e-3)
+        << "scaled time runs in the menu";
+}
+
 }  // namespace
