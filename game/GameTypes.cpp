@@ -49,6 +49,8 @@
 #include "game/Level/PigsController.h"
 #include "game/Level/TV.h"
 #include "game/Localization/InteractableLocalization.h"
+#include "game/Localization/LocalizationButton.h"
+#include "game/Localization/LocalizationText.h"
 #include "game/Messages/MessageData.h"
 #include "game/Messages/MessageShower.h"
 #include "game/Messages/SpeakerClient.h"
@@ -166,6 +168,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<PigsController>("PigsController");
     registry.Register<TV>("TV");
     registry.Register<Cutscene>("Cutscene");
+
+    // Localisation: labels that follow the language, and the buttons that change it.
+    registry.Register<LocalizationText>("LocalizationText");
+    registry.Register<LocalizationButton>("LocalizationButton");
 }
 
 }  // namespace game

@@ -53,8 +53,8 @@ void Entry::InitServices() {
     Complexity = game::Complexity::Normal;
     _settings = std::make_unique<Settings>(_isMobile);
     _cursor = std::make_unique<CursorLock>();
-    _localizationService = std::make_unique<LocalizationService>(device ? device->SystemLanguage()
-                                                                        : std::optional<std::string>{});
+    _localizationService = std::make_unique<LocalizationService>(
+        device ? device->SystemLanguage() : std::optional<std::string>{}, &world.GetTrace(), &world.Log());
     if (auto* ads = world.FindModule<engine::AdService>()) {
         ads->Settings().SetPauseOnBackground(false);
     }

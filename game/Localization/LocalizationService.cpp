@@ -1,9 +1,31 @@
 #include "game/Localization/LocalizationService.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
+#include "engine/trace/DebugLog.h"
+#include "engine/trace/Trace.h"
+
 namespace game {
+
+void LocalizationService::Change(Language language) {
+    const int index = static_cast<int>(language);
+    if (index < 0 || index >= LanguageCount) {
+        if (_log != nullptr) {
+            _log->Warning("language " + std::to_string(index) + " is not one of the " +
+                          std::to_string(LanguageCount) + " languages (0 to " +
+                          std::to_string(LanguageCount - 1) + "); the language stays " +
+                          std::string(LanguageName(_current)));
+        }
+        return;
+    }
+    _current = language;
+    if (_trace != nullptr) {
+        _trace->Emit("language", "\"" + std::string(LanguageName(language)) + "\"");
+    }
+    OnChangeLanguage.Raise(language);
+}
 
 Language LocalizationService::StartLanguage(const std::optional<std::string>& deviceLanguage) {
     static constexpr std::array<std::pair<std::string_view, Language>, 6> Supported = {{

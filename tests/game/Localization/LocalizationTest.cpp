@@ -1,3 +1,8 @@
+#include <array>
+#include <climits>
+
+#include "engine/ui/TextLabel.h"
+#include "game/Infrastructure/Entry.h"
 #include "game/Localization/InteractableLocalization.h"
 #include "game/Localization/LocalizationService.h"
 #include "game/Localization/Translation.h"
@@ -42,6 +47,42 @@ TEST(LocalizationServiceTest, ChangeToTheCurrentLanguageStillRaises) {
     service.Change(Language::French);
     EXPECT_EQ(seen, (std::vector<Language>{Language::German, Language::French}));
     EXPECT_EQ(service._current, Language::French);
+}
+
+// A language number outside the seven (a bad option index) changes nothing and says so.
+class BadLanguageTest : public testing_support::GameSceneFixture,
+                        public ::testing::WithParamInterface<int> {};
+
+TEST_P(BadLanguageTest, IsIgnoredAndTheLanguageStays) {
+    Load("scenes/labels.json");
+    Frames(1);
+    game::LocalizationService& service = game::Entry::Instance->GetLocalizationService();
+    service.Change(Language::German);
+    int raised = 0;
+    service.OnChangeLanguage.Add([&](Language) { ++raised; });
+    const std::size_t mark = Mark();
+    service.Change(static_cast<Language>(GetParam()));
+    EXPECT_EQ(service.Current(), Language::German);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(On<engine::TextLabel>("Caption").Text(), "Hallo");
+    EXPECT_EQ(CountFrom(mark, "warning language " + std::to_string(GetParam()) +
+                                  " is not one of the 7 languages (0 to 6); the language stays German"),
+              1u);
+    EXPECT_EQ(CountFrom(mark, "language \""), 0u);
+}
+
+std::string BadLanguageName(const ::testing::TestParamInfo<int>& param) {
+    static constexpr std::array<const char*, 4> Names = {"MinusOne", "Seven", "Thousand", "IntMin"};
+    return Names.at(param.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, BadLanguageTest, ::testing::Values(-1, 7, 1000, INT_MIN),
+                         BadLanguageName);
+
+TEST(LocalizationServiceTest, ABadLanguageWithoutOutputsIsStillIgnored) {
+    game::LocalizationService service(std::string("Turkish"));
+    service.Change(static_cast<Language>(game::LanguageCount));
+    EXPECT_EQ(service.Current(), Language::Turkish);
 }
 
 class TranslateTest : public testing_support::GameSceneFixture {};
