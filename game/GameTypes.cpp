@@ -71,6 +71,10 @@
 #include "game/TaskChain/TaskData.h"
 #include "game/TaskChain/TaskItem.h"
 #include "game/TaskChain/TimerEvent.h"
+#include "game/UI/GameplayTimer.h"
+#include "game/UI/InterstitialTimerView.h"
+#include "game/UI/LookAt.h"
+#include "game/UI/SocialLinks.h"
 
 namespace game {
 
@@ -166,6 +170,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<PigsController>("PigsController");
     registry.Register<TV>("TV");
     registry.Register<Cutscene>("Cutscene");
+
+    // Screens: the gameplay timer, the interstitial countdown, face-the-camera and social links.
+    registry.Register<GameplayTimer>("GameplayTimer");
+    registry.Register<InterstitialTimerView>("InterstitialTimerView");
+    registry.Register<LookAt>("LookAt");
+    registry.Register<SocialLinks>("SocialLinks");
 }
 
 }  // namespace game
