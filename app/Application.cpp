@@ -13,6 +13,8 @@
 #include "engine/device/Cursor.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceTypes.h"
+#include "engine/device/LinkOpener.h"
+#include "engine/device/QualitySettings.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Sky.h"
 #include "engine/input/ControlMapContent.h"
@@ -55,6 +57,8 @@ Application::Application(const ApplicationSettings& settings)
     _world->AddModule<engine::Screen>(_world->Log());
     _world->AddModule<engine::Cursor>(_world->GetTrace());
     _world->AddModule<engine::Sky>(_world->GetTrace());
+    _world->AddModule<engine::QualitySettings>(_world->GetTrace(), _world->Log());
+    _world->AddModule<engine::LinkOpener>(_world->GetTrace(), _world->Log());
     _input = &_world->AddModule<engine::InputSystem>(_world->Time(), _world->Log());
     _world->AddModule<engine::UiInputModule>(*_world);  // after the input system: reads this frame's touches
     // Before the physics world, so that trigger contacts see the agents' moves of the same frame.

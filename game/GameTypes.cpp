@@ -39,9 +39,6 @@
 #include "game/Level/GameplaySelector.h"
 
 #include "game/Interactable/TeleportWindow.h"
-#include "game/Inventory/InventoryCell.h"
-#include "game/Inventory/InventoryItem.h"
-#include "game/Inventory/InventoryView.h"
 #include "game/Level/AdTimer.h"
 #include "game/Level/ChristmasSkin.h"
 #include "game/Level/Cutscene.h"
@@ -73,6 +70,10 @@
 #include "game/TaskChain/TaskData.h"
 #include "game/TaskChain/TaskItem.h"
 #include "game/TaskChain/TimerEvent.h"
+#include "game/UI/GameplayTimer.h"
+#include "game/UI/InterstitialTimerView.h"
+#include "game/UI/LookAt.h"
+#include "game/UI/SocialLinks.h"
 
 namespace game {
 
@@ -172,6 +173,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // Localisation: labels that follow the language, and the buttons that change it.
     registry.Register<LocalizationText>("LocalizationText");
     registry.Register<LocalizationButton>("LocalizationButton");
+    // Screens: the gameplay timer, the interstitial countdown, face-the-camera and social links.
+    registry.Register<GameplayTimer>("GameplayTimer");
+    registry.Register<InterstitialTimerView>("InterstitialTimerView");
+    registry.Register<LookAt>("LookAt");
+    registry.Register<SocialLinks>("SocialLinks");
 }
 
 }  // namespace game
