@@ -285,7 +285,7 @@ TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
         "end, "
         "ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close, key-down, key-up, mouse-move, "
         "mouse-to, mouse-down, mouse-up, gamepad-stick, gamepad-down, gamepad-up, touch-begin, touch-move, "
-        "touch-end, pose, load-scene, focus, call, press",
+        "touch-end, pose, load-scene, focus, call, press, select, slide, toggle",
         "levels/home.tts:7: 'until' expects a number of seconds, got 'later'",
     };
     EXPECT_EQ(script.errors, expected);
