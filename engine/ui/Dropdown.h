@@ -17,15 +17,14 @@ class TypeBuilder;
 /// A choice among option texts, on a RectArea (needed on its object, like Button's) that shows the
 /// selected option.
 ///
-/// How a user picks, with clicks (a pointer that goes down and lifts in the same place, as on a
-/// Button): a click on the rectangle opens the list; the list's rows lie below the rectangle, one
-/// per option in order, each as wide and as high as the rectangle (row 0 touching its bottom
-/// edge). While open, the dropdown lies on top of the other widgets (its presses are tried
-/// first): a click on a row picks that option and closes the list, a click on the rectangle closes
-/// it. A pick of another option traces `ui dropdown "ObjectName" selected I "TEXT"`, then raises
-/// OnValueChanged with its index; a pick of the option already selected only closes the list.
-/// Opening and closing trace `ui dropdown "ObjectName" open` / `closed`. Disabling or
-/// deactivating the dropdown closes its list untraced (the panel around it went away).
+/// How a user picks, with clicks (a pointer that goes down and lifts on the same part: the
+/// rectangle, or one row): a click on the rectangle opens the list; the list's rows lie below the rectangle,
+/// one per option in order, each as wide and as high as the rectangle (row 0 touching its bottom edge). While
+/// open, the dropdown lies on top of the other widgets (its presses are tried first): a click on a row picks
+/// that option and closes the list, a click on the rectangle closes it. A pick of another option traces `ui
+/// dropdown "ObjectName" selected I "TEXT"`, then raises OnValueChanged with its index; a pick of the option
+/// already selected only closes the list. Opening and closing trace `ui dropdown "ObjectName" open` /
+/// `closed`. Disabling or deactivating the dropdown closes its list untraced (the panel around it went away).
 ///
 /// Changes made by code are traced but never reported (only users raise OnValueChanged):
 /// ClearOptions and AddOptions trace `ui dropdown "ObjectName" options N` (the new count), and,

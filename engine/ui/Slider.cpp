@@ -33,7 +33,7 @@ void Slider::CheckFields(FieldCheck& check) const {
     }
     if (!std::isfinite(_value)) {
         check.Error("value", "must be a finite number");
-    } else if (std::isfinite(_minimum) && std::isfinite(_maximum) &&
+    } else if (std::isfinite(_minimum) && std::isfinite(_maximum) && _minimum <= _maximum &&
                (_value < _minimum || _value > _maximum)) {
         check.Error("value", "lies outside \"minimum\" to \"maximum\"");
     }

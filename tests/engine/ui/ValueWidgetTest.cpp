@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/ContentValidator.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiInputModule.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/engine/content/ContentTestTypes.h"
 
 using Strings = std::vector<std::string>;
 
@@ -248,6 +250,39 @@ TEST_F(DropdownTest, CodeChangesAreTracedNotReportedAndBadIndicesRefused) {
                        "ui dropdown \"Language\" options 1"}))
         << "a selection that names no option has no caption to trace";
     EXPECT_EQ(dropdown.SelectedText(), "");
+}
+
+// Content ----------------------------------------------------------------------------------------
+
+TEST(ValueWidgetContentTest, ACheckRefusesAValueOutsideItsRangeOrOptions) {
+    content_test::TempContent folder;
+    folder.Write("project.json", R"({"kind": "project", "firstScene": "scenes/a.json"})");
+    folder.Write("scenes/a.json", R"({"kind": "scene", "objects": [
+        {"id": "good", "components": [{"type": "RectArea"},
+            {"type": "Slider", "fields": {"minimum": 1, "maximum": 3, "value": 3}},
+            {"type": "Dropdown", "fields": {"options": ["Low", "Normal"], "value": 1}}]},
+        {"id": "empty", "components": [{"type": "Dropdown"}]},
+        {"id": "bad", "components": [
+            {"type": "Slider", "fields": {"minimum": 2, "maximum": 1, "value": 1.5}},
+            {"type": "Slider", "fields": {"value": 2}},
+            {"type": "Dropdown", "fields": {"options": ["Low", "Normal"], "value": 2}},
+            {"type": "Dropdown", "fields": {"value": -1}}]}]})");
+    content_test::ContentWorld content(folder.Dir());
+    engine::RegisterUiTypes(content.types);
+    Strings problems;
+    for (const engine::ContentError& error : engine::ValidateContent(content.library, content.types)) {
+        problems.push_back(error.Format());
+    }
+    EXPECT_EQ(
+        problems,
+        (Strings{"scenes/a.json:/objects/2/components/0/fields/maximum: lies below \"minimum\"; give the "
+                 "range from its low end to its high end",
+                 "scenes/a.json:/objects/2/components/1/fields/value: lies outside \"minimum\" to "
+                 "\"maximum\"",
+                 "scenes/a.json:/objects/2/components/2/fields/value: selects option 2, but there are 2 "
+                 "options (the first is 0)",
+                 "scenes/a.json:/objects/2/components/3/fields/value: selects option -1, but there are 0 "
+                 "options (the first is 0)"}));
 }
 
 }  // namespace
