@@ -1,8 +1,10 @@
 #include "app/ScenarioPlayer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "app/Application.h"
 #include "engine/ads/AdService.h"
@@ -17,7 +19,10 @@
 #include "engine/reflect/MethodInfo.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectArea.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "game/Player/FirstPersonController.h"
 
 namespace app {
@@ -252,64 +257,244 @@ std::string ScenarioPlayer::RunCallCommand(const ScenarioCommand& command) {
     return {};
 }
 
-std::string ScenarioPlayer::RunPressCommand(const ScenarioCommand& command) {
-    engine::World& world = _application.World();
-    const std::string& name = command.words[0];
-    const int index = command.Index();
+std::string ScenarioPlayer::FindActiveObject(const std::string& name, int index, engine::GameObject*& found) {
     // The objects in the order they were made: file order for a loaded scene.
-    engine::GameObject* object = nullptr;
-    int found = 0;
-    for (const auto& candidate : world.Objects()) {
-        if (candidate->Name() == name && candidate->ActiveInHierarchy() && found++ == index) {
-            object = candidate.get();
-            break;
+    int count = 0;
+    for (const auto& candidate : _application.World().Objects()) {
+        if (candidate->Name() == name && candidate->ActiveInHierarchy() && count++ == index) {
+            found = candidate.get();
+            return {};
         }
     }
-    if (object == nullptr) {
-        return found == 0
-                   ? "no active object named '" + name + "' in the world"
-                   : "index " + std::to_string(index) + " asks for active object '" + name + "' number " +
-                         std::to_string(index + 1) + ", but there are " + std::to_string(found);
+    return count == 0 ? "no active object named '" + name + "' in the world"
+                      : "index " + std::to_string(index) + " asks for active object '" + name + "' number " +
+                            std::to_string(index + 1) + ", but there are " + std::to_string(count);
+}
+
+template <class T>
+std::string ScenarioPlayer::FindActiveWidget(const std::string& name, const char* typeName, T*& found) {
+    bool named = false;
+    for (const auto& candidate : _application.World().Objects()) {
+        if (candidate->Name() != name || !candidate->ActiveInHierarchy()) {
+            continue;
+        }
+        named = true;
+        if (T* widget = candidate->GetComponent<T>(); widget != nullptr && widget->IsActiveAndEnabled()) {
+            found = widget;
+            return {};
+        }
+    }
+    return named ? "no active object named '" + name + "' has an enabled " + typeName
+                 : "no active object named '" + name + "' in the world";
+}
+
+std::string ScenarioPlayer::CheckOnScreen(glm::vec2 point, const std::string& what) {
+    const engine::Screen* screen = _application.World().FindModule<engine::Screen>();
+    const glm::vec2 size = screen != nullptr ? screen->Size() : glm::vec2(0.f);
+    if (point.x >= 0.f && point.x < size.x && point.y >= 0.f && point.y < size.y) {
+        return {};
+    }
+    char where[96];
+    std::snprintf(where, sizeof where, "(%.1f, %.1f)", static_cast<double>(point.x),
+                  static_cast<double>(point.y));
+    return what + " " + where + " is off the screen (" + std::to_string(static_cast<int>(size.x)) + " x " +
+           std::to_string(static_cast<int>(size.y)) + " pixels)";
+}
+
+std::string ScenarioPlayer::CentreOnScreen(const engine::RectArea& area, const engine::UiRect& rect,
+                                           const std::string& what, glm::vec2& centre) {
+    centre = area.ScreenPosition() + glm::vec2(rect.xMin + 0.5f * rect.width, rect.yMin + 0.5f * rect.height);
+    if (!rect.Contains(area.ScreenPointToLocalPoint(centre))) {
+        return "the rectangle of " + what + " holds no point (its size is " + std::to_string(rect.width) +
+               " x " + std::to_string(rect.height) + " pixels)";
+    }
+    return CheckOnScreen(centre, "the centre of " + what);
+}
+
+std::string ScenarioPlayer::PressPointer(glm::vec2 down, glm::vec2 up) {
+    const engine::Device* device = _application.World().FindModule<engine::Device>();
+    const bool touch = device != nullptr && device->IsMobilePlatform();
+    engine::InputSystem& input = _application.Input();
+    if (touch) {
+        input.BeginTouch(PressTouchId, down);
+    } else {
+        // Placed, not moved: the jump must not turn the boy's view.
+        input.WarpMouseTo(down);
+        input.PressMouseButton(engine::MouseButton::Left);
+    }
+    const bool pressed = StepFrame();
+    if (touch) {
+        if (up != down) {
+            input.MoveTouch(PressTouchId, up);
+        }
+        input.EndTouch(PressTouchId);
+    } else {
+        if (up != down) {
+            input.WarpMouseTo(up);
+        }
+        input.ReleaseMouseButton(engine::MouseButton::Left);
+    }
+    if (!pressed || !StepFrame()) {
+        return "the run was stopped by --seconds before the release";
+    }
+    return {};
+}
+
+std::string ScenarioPlayer::RunPressCommand(const ScenarioCommand& command) {
+    const std::string& name = command.words[0];
+    engine::GameObject* object = nullptr;
+    if (std::string failure = FindActiveObject(name, command.Index(), object); !failure.empty()) {
+        return failure;
     }
     const engine::RectArea* area = object->GetComponent<engine::RectArea>();
     if (area == nullptr) {
         return "object '" + name + "' has no RectArea, so it has no place on the screen";
     }
+    glm::vec2 centre(0.f);
+    if (std::string failure = CentreOnScreen(*area, area->Rect(), "'" + name + "'", centre);
+        !failure.empty()) {
+        return failure;
+    }
+    return PressPointer(centre, centre);
+}
+
+namespace {
+
+// The widgets' own rectangle, which the engine reports once when it is missing.
+template <class T>
+std::string AreaOf(const T& widget, const std::string& name, const engine::RectArea*& area) {
+    area = widget.GetGameObject().template GetComponent<engine::RectArea>();
+    return area != nullptr ? std::string()
+                           : "object '" + name + "' has no RectArea, so it has no place on the screen";
+}
+
+std::string Number(double value) {
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%g", value);
+    return shown;
+}
+
+}  // namespace
+
+std::string ScenarioPlayer::RunSelectCommand(const ScenarioCommand& command) {
+    const std::string& name = command.words[0];
+    const int index = command.Index();
+    engine::Dropdown* dropdown = nullptr;
+    const engine::RectArea* area = nullptr;
+    if (std::string failure = FindActiveWidget(name, "Dropdown", dropdown); !failure.empty()) {
+        return failure;
+    }
+    if (std::string failure = AreaOf(*dropdown, name, area); !failure.empty()) {
+        return failure;
+    }
+    const std::size_t count = dropdown->Options().size();
+    if (static_cast<std::size_t>(index) >= count) {
+        return "index " + std::to_string(index) + " is outside the " + std::to_string(count) +
+               " options of '" + name + "' (the first is 0)";
+    }
+    if (!dropdown->IsOpen()) {
+        glm::vec2 centre(0.f);
+        if (std::string failure = CentreOnScreen(*area, area->Rect(), "'" + name + "'", centre);
+            !failure.empty()) {
+            return failure;
+        }
+        if (std::string failure = PressPointer(centre, centre); !failure.empty()) {
+            return failure;
+        }
+        if (!dropdown->IsOpen()) {
+            return "the press on '" + name +
+                   "' did not open its list (another widget took it, or it went away)";
+        }
+    }
+    glm::vec2 row(0.f);
+    const std::string what = "option " + std::to_string(index) + " of '" + name + "'";
+    if (std::string failure = CentreOnScreen(*area, dropdown->OptionRect(index), what, row);
+        !failure.empty()) {
+        return failure;
+    }
+    if (std::string failure = PressPointer(row, row); !failure.empty()) {
+        return failure;
+    }
+    if (dropdown->Value() != index || dropdown->IsOpen()) {
+        return "the press on " + what + " did not pick it (another widget took it, or it went away)";
+    }
+    return {};
+}
+
+std::string ScenarioPlayer::RunSlideCommand(const ScenarioCommand& command) {
+    const std::string& name = command.words[0];
+    const double value = command.numbers[0];
+    engine::Slider* slider = nullptr;
+    const engine::RectArea* area = nullptr;
+    if (std::string failure = FindActiveWidget(name, "Slider", slider); !failure.empty()) {
+        return failure;
+    }
+    if (std::string failure = AreaOf(*slider, name, area); !failure.empty()) {
+        return failure;
+    }
+    const double minimum = slider->Minimum();
+    const double maximum = slider->Maximum();
+    if (!(value >= minimum && value <= maximum)) {
+        return Number(value) + " is outside the range of '" + name + "', " + Number(minimum) + " to " +
+               Number(maximum);
+    }
+    glm::vec2 centre(0.f);
+    if (std::string failure = CentreOnScreen(*area, area->Rect(), "'" + name + "'", centre);
+        !failure.empty()) {
+        return failure;
+    }
     const engine::UiRect rect = area->Rect();
-    const glm::vec2 centre =
-        area->ScreenPosition() + glm::vec2(rect.xMin + 0.5f * rect.width, rect.yMin + 0.5f * rect.height);
-    char where[96];
-    std::snprintf(where, sizeof where, "(%.1f, %.1f)", static_cast<double>(centre.x),
-                  static_cast<double>(centre.y));
-    if (!area->ContainsScreenPoint(centre)) {
-        return "the rectangle of '" + name + "' holds no point (its size is " + std::to_string(rect.width) +
-               " x " + std::to_string(rect.height) + " pixels)";
+    const double along = maximum > minimum ? (value - minimum) / (maximum - minimum) : 0.0;
+    glm::vec2 lift = centre;
+    lift.x = area->ScreenPosition().x + static_cast<float>(rect.xMin + along * rect.width);
+    // The right edge is outside the rectangle: a slide to the maximum goes down just inside it.
+    glm::vec2 down = lift;
+    if (!area->ContainsScreenPoint(down)) {
+        down.x = std::nextafter(down.x, -std::numeric_limits<float>::infinity());
     }
-    const engine::Screen* screen = world.FindModule<engine::Screen>();
-    const glm::vec2 size = screen != nullptr ? screen->Size() : glm::vec2(0.f);
-    if (!(centre.x >= 0.f && centre.x < size.x && centre.y >= 0.f && centre.y < size.y)) {
-        return "the centre of '" + name + "' " + where + " is off the screen (" +
-               std::to_string(static_cast<int>(size.x)) + " x " + std::to_string(static_cast<int>(size.y)) +
-               " pixels)";
+    if (!area->ContainsScreenPoint(down)) {
+        return "no point of '" + name + "' stands for " + Number(value);
     }
-    const engine::Device* device = world.FindModule<engine::Device>();
-    const bool touch = device != nullptr && device->IsMobilePlatform();
-    engine::InputSystem& input = _application.Input();
-    if (touch) {
-        input.BeginTouch(PressTouchId, centre);
-    } else {
-        // Placed, not moved: the jump must not turn the boy's view.
-        input.WarpMouseTo(centre);
-        input.PressMouseButton(engine::MouseButton::Left);
+    if (std::string failure = CheckOnScreen(down, "the point of " + Number(value) + " on '" + name + "'");
+        !failure.empty()) {
+        return failure;
     }
-    const bool pressed = StepFrame();
-    if (touch) {
-        input.EndTouch(PressTouchId);
-    } else {
-        input.ReleaseMouseButton(engine::MouseButton::Left);
+    if (std::string failure = PressPointer(down, lift); !failure.empty()) {
+        return failure;
     }
-    if (!pressed || !StepFrame()) {
-        return "the run was stopped by --seconds before the release";
+    // Pixels are floats: the value comes back to within a float's rounding of the range.
+    const double tolerance = 1e-4 * std::max(maximum - minimum, 1e-3);
+    if (std::abs(static_cast<double>(slider->Value()) - value) > tolerance) {
+        return "the slide did not bring '" + name + "' to " + Number(value) + " (it is at " +
+               Number(slider->Value()) + "; another widget took the press, or it went away)";
+    }
+    return {};
+}
+
+std::string ScenarioPlayer::RunToggleCommand(const ScenarioCommand& command) {
+    const std::string& name = command.words[0];
+    engine::Toggle* toggle = nullptr;
+    const engine::RectArea* area = nullptr;
+    if (std::string failure = FindActiveWidget(name, "Toggle", toggle); !failure.empty()) {
+        return failure;
+    }
+    if (std::string failure = AreaOf(*toggle, name, area); !failure.empty()) {
+        return failure;
+    }
+    if (toggle->IsOn() == command.flag) {
+        return {};  // already so: a click would undo it
+    }
+    glm::vec2 centre(0.f);
+    if (std::string failure = CentreOnScreen(*area, area->Rect(), "'" + name + "'", centre);
+        !failure.empty()) {
+        return failure;
+    }
+    if (std::string failure = PressPointer(centre, centre); !failure.empty()) {
+        return failure;
+    }
+    if (toggle->IsOn() != command.flag) {
+        return "the press on '" + name + "' did not turn it " + (command.flag ? "on" : "off") +
+               " (another widget took it, or it went away)";
     }
     return {};
 }
@@ -388,10 +573,19 @@ std::vector<std::string> ScenarioPlayer::Play(const ScenarioScript& script) {
                 }
                 break;
             case ScenarioCommandKind::Press:
-                if (std::string failure = RunPressCommand(command); !failure.empty()) {
+            case ScenarioCommandKind::Select:
+            case ScenarioCommandKind::Slide:
+            case ScenarioCommandKind::Toggle: {
+                const std::string failure =
+                    command.kind == ScenarioCommandKind::Press    ? RunPressCommand(command)
+                    : command.kind == ScenarioCommandKind::Select ? RunSelectCommand(command)
+                    : command.kind == ScenarioCommandKind::Slide  ? RunSlideCommand(command)
+                                                                  : RunToggleCommand(command);
+                if (!failure.empty()) {
                     failures.push_back(Where(script, command) + failure);
                 }
                 break;
+            }
             default:
                 RunInputCommand(command);
                 break;

@@ -5,6 +5,12 @@
 #include <string>
 
 #include "app/ScenarioScript.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+class GameObject;
+class RectArea;
+}  // namespace engine
 
 namespace app {
 
@@ -42,6 +48,32 @@ private:
     /// device has (the mouse's left button, or a touch with PressTouchId); steps two frames, so the
     /// release has been routed when it returns. Returns a failure or "".
     [[nodiscard]] std::string RunPressCommand(const ScenarioCommand& command);
+    /// Picks an option of a named dropdown as a user does: a press on it opens its list (unless
+    /// open), a press on the option's row picks it. Returns a failure or "".
+    [[nodiscard]] std::string RunSelectCommand(const ScenarioCommand& command);
+    /// Moves a named slider to a value in its own units: a press where that value lies, lifted
+    /// there one frame later. Returns a failure or "".
+    [[nodiscard]] std::string RunSlideCommand(const ScenarioCommand& command);
+    /// Clicks a named toggle when it is not in the state asked for. Returns a failure or "".
+    [[nodiscard]] std::string RunToggleCommand(const ScenarioCommand& command);
+
+    /// The active object named `name`, number `index` of those in the order they were made; sets
+    /// `found`, or returns a failure.
+    [[nodiscard]] std::string FindActiveObject(const std::string& name, int index,
+                                               engine::GameObject*& found);
+    /// The first active object named `name` with a T; sets `found`, or returns a failure.
+    template <class T>
+    [[nodiscard]] std::string FindActiveWidget(const std::string& name, const char* typeName, T*& found);
+    /// The centre of a rectangle in the local space of `area`, on the screen; fails for an empty
+    /// rectangle or a centre off the screen. `what` names it in the message ("'Cell'").
+    [[nodiscard]] std::string CentreOnScreen(const engine::RectArea& area, const engine::UiRect& rect,
+                                             const std::string& what, glm::vec2& centre);
+    /// Fails for a point off the screen. `what` names it in the message ("the centre of 'Cell'").
+    [[nodiscard]] std::string CheckOnScreen(glm::vec2 point, const std::string& what);
+    /// The pointer a player of this device has (the mouse's left button, or a touch with
+    /// PressTouchId) goes down at `down`, then moves to `up` and lifts there; steps two frames, so
+    /// the release has been routed when it returns. Returns a failure or "".
+    [[nodiscard]] std::string PressPointer(glm::vec2 down, glm::vec2 up);
     [[nodiscard]] std::string Where(const ScenarioScript& script, const ScenarioCommand& command) const;
 
     Application& _application;

@@ -35,6 +35,9 @@ constexpr std::array<Argument, 3> TouchIdThenTwoNumbers{Argument::TouchId, Argum
 constexpr std::array<Argument, 1> TouchIdOnly{Argument::TouchId};
 constexpr std::array<Argument, 3> ObjectMethodConstant{Argument::Name, Argument::Name, Argument::Constant};
 constexpr std::array<Argument, 2> NameThenIndex{Argument::Name, Argument::Index};
+constexpr std::array<Argument, 2> NameThenOptionIndex{Argument::Name, Argument::OptionIndex};
+constexpr std::array<Argument, 2> NameThenNumber{Argument::Name, Argument::Number};
+constexpr std::array<Argument, 2> NameThenSwitch{Argument::Name, Argument::Switch};
 
 // Adding a command: a kind, a row here and, for a new argument kind, a case in ParseArgument.
 constexpr std::array CommandTable{
@@ -73,6 +76,9 @@ constexpr std::array CommandTable{
     ScenarioCommandSyntax{"call", ObjectMethodConstant, ScenarioCommandKind::Call,
                           "call OBJECT Component.Method [ARGUMENT]"},
     ScenarioCommandSyntax{"press", NameThenIndex, ScenarioCommandKind::Press, "press NAME [INDEX]"},
+    ScenarioCommandSyntax{"select", NameThenOptionIndex, ScenarioCommandKind::Select, "select NAME INDEX"},
+    ScenarioCommandSyntax{"slide", NameThenNumber, ScenarioCommandKind::Slide, "slide NAME VALUE"},
+    ScenarioCommandSyntax{"toggle", NameThenSwitch, ScenarioCommandKind::Toggle, "toggle NAME on|off"},
 };
 
 constexpr char CommentStart = '#';
@@ -235,7 +241,8 @@ std::string ParseArgument(Argument argument, const ScenarioCommandSyntax& syntax
             return {};
         }
         case Argument::TouchId:
-        case Argument::Index: {
+        case Argument::Index:
+        case Argument::OptionIndex: {
             if (argument == Argument::Index && cursor.AtEnd()) {
                 command.numbers.push_back(0);  // the first of that name
                 return {};
@@ -245,7 +252,7 @@ std::string ParseArgument(Argument argument, const ScenarioCommandSyntax& syntax
             const char* end = word.data() + word.size();
             auto [stop, error] = std::from_chars(word.data(), end, touchId);
             if (word.empty() || error != std::errc() || stop != end || touchId < 0) {
-                return name + (argument == Argument::Index ? " expects an index" : " expects a touch id") +
+                return name + (argument == Argument::TouchId ? " expects a touch id" : " expects an index") +
                        ", a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()) +
                        ", got " + (word.empty() ? std::string("nothing") : Quoted(word)) + expectedForm;
             }

@@ -43,6 +43,9 @@ enum class ScenarioCommandKind {
     Call,           // call method `words[1]` ("Component.Method") on the object named `words[0]`, with
                     // the constant `words[2]` when given (a string when `flag`, the constant was quoted)
     Press,          // press and release the widget of active object `words[0]` number `numbers[0]`
+    Select,         // pick option `numbers[0]` of the dropdown of active object `words[0]`
+    Slide,          // move the slider of active object `words[0]` to the value `numbers[0]`
+    Toggle,         // set the toggle of active object `words[0]` on (`flag`) or off, by a click
 };
 
 /// The kinds of argument a command's pattern is made of, parsed in order.
@@ -50,7 +53,8 @@ enum class ScenarioArgumentKind {
     Seconds,        // a finite number >= 0, stored in `seconds`
     Text,           // the rest of the line, trimmed, or one double-quoted string; stored in `text`
     Switch,         // "on" or "off", stored in `flag`
-    Number,         // a number of pixels from -3.4e38 to 3.4e38 (fits a float), appended to `numbers`
+    Number,         // a number (pixels, a slider's value) from -3.4e38 to 3.4e38 (fits a float),
+                    // appended to `numbers`
     StickAxis,      // a stick deflection from -1 to 1, appended to `numbers`
     TouchId,        // a finger: a whole number from 0 to the largest int, appended to `numbers`
     Key,            // a keyboard key name ("w", "leftCtrl"), appended to `words`
@@ -62,6 +66,8 @@ enum class ScenarioArgumentKind {
     Constant,       // an optional constant: one word, or a double-quoted string (then `flag` is set),
                     // appended to `words` if given
     Index,          // an optional 0-based index, a whole number from 0 to the largest int (default 0),
+                    // appended to `numbers`
+    OptionIndex,    // a 0-based index that must be given, a whole number from 0 to the largest int,
                     // appended to `numbers`
 };
 
@@ -77,7 +83,8 @@ struct ScenarioCommand {
 
     /// The finger of a touch command, `numbers[0]`, which the parser checked to be an int.
     [[nodiscard]] int TouchId() const;
-    /// The index of a press, `numbers[0]`, which the parser checked to be an int of 0 or more.
+    /// The index of a press or a select, `numbers[0]`, which the parser checked to be an int of 0
+    /// or more.
     [[nodiscard]] int Index() const { return TouchId(); }
     /// (`numbers[first]`, `numbers[first + 1]`), which the parser checked to fit a float.
     [[nodiscard]] glm::vec2 Point(std::size_t first) const;

@@ -85,6 +85,25 @@ void CheckCommand(const app::ScenarioCommand& command) {
                 Fail(command, "a press without one name and one index that is an int from 0");
             }
             break;
+        case Kind::Select:
+            // The player reads words[0] and numbers[0] as the option index.
+            if (command.words.size() != 1 || command.words[0].empty() || command.numbers.size() != 1 ||
+                command.Index() < 0 || command.numbers[0] != command.Index()) {
+                Fail(command, "a select without one name and one index that is an int from 0");
+            }
+            break;
+        case Kind::Slide:
+            // The player compares numbers[0] with the slider's float range.
+            if (command.words.size() != 1 || command.words[0].empty() || command.numbers.size() != 1 ||
+                !std::isfinite(static_cast<float>(command.numbers[0]))) {
+                Fail(command, "a slide without one name and one value that is a finite float");
+            }
+            break;
+        case Kind::Toggle:
+            if (command.words.size() != 1 || command.words[0].empty() || !command.numbers.empty()) {
+                Fail(command, "a toggle without one name");
+            }
+            break;
         default:
             break;
     }

@@ -46,9 +46,10 @@ void OnScreenControl::Start() {
 }
 
 bool OnScreenControl::Accepts(glm::vec2 screen) const {
-    if (_held || !IsActiveAndEnabled()) {
-        return false;
-    }
+    return !_held && IsActiveAndEnabled() && HitsScreenPoint(screen);
+}
+
+bool OnScreenControl::HitsScreenPoint(glm::vec2 screen) const {
     const RectArea* area = Area();
     return area != nullptr && area->ContainsScreenPoint(screen);
 }

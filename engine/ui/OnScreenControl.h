@@ -37,6 +37,11 @@ protected:
     /// Inside OnPointerUp: where the holding pointer lifted, in screen pixels; none when the hold
     /// ended otherwise (the control disabled, deactivated or destroyed, or a lift nobody saw).
     [[nodiscard]] const std::optional<glm::vec2>& LiftPosition() const { return _liftPosition; }
+    /// Whether a press at `screen` lands on the control: by default, inside its RectArea. A
+    /// widget that shows more than its rectangle (an open dropdown list) widens it.
+    [[nodiscard]] virtual bool HitsScreenPoint(glm::vec2 screen) const;
+    /// True while the control lies over the others (an open list): its presses are tried first.
+    [[nodiscard]] virtual bool LiesOnTop() const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;

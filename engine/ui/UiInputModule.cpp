@@ -112,12 +112,15 @@ void UiInputModule::RouteMouse() {
 void UiInputModule::Press(int pointer, glm::vec2 screen) {
     Release(pointer);                            // a pointer holds one control at most
     const std::size_t count = _controls.size();  // controls enabled by a handler wait for the next press
-    for (std::size_t i = 0; i < count; ++i) {
-        OnScreenControl* control = _controls[i];
-        if (control != nullptr && control->Accepts(screen)) {
-            _pointers[static_cast<std::size_t>(pointer)].holder = control;
-            control->BeginHold(screen);
-            return;
+    // Controls lying on top (an open list) first, then all in enable order.
+    for (const bool onTopOnly : {true, false}) {
+        for (std::size_t i = 0; i < count; ++i) {
+            OnScreenControl* control = _controls[i];
+            if (control != nullptr && (!onTopOnly || control->LiesOnTop()) && control->Accepts(screen)) {
+                _pointers[static_cast<std::size_t>(pointer)].holder = control;
+                control->BeginHold(screen);
+                return;
+            }
         }
     }
 }

@@ -15,7 +15,8 @@ class InputSystem;
 class OnScreenControl;
 class World;
 
-/// Routes pointers to the pointer widgets (OnScreenStick, OnScreenButton, Button).
+/// Routes pointers to the pointer widgets (OnScreenStick, OnScreenButton, Button, Slider, Toggle,
+/// Dropdown).
 ///
 /// Pointers are the touch screen's touches and the mouse's left button (one more pointer, so the
 /// controls also work with a mouse on desktop). Each input phase, after the InputSystem's:
@@ -26,7 +27,8 @@ class World;
 ///      pointer's position; while the button is held its holder follows the pointer.
 /// A press goes to the first control, in the order the controls were enabled, that is active and
 /// enabled, holds no other pointer and whose rectangle holds the press position (RectArea's
-/// half-open test). That control holds the pointer until it lifts; a press that lands on no
+/// half-open test); a control lying on top of the others (an open dropdown list) is tried before
+/// all the rest. That control holds the pointer until it lifts; a press that lands on no
 /// control is ignored for its whole life, even when it moves over one later. A touch that goes
 /// down and up within one frame still presses and releases, in that order.
 ///

@@ -3,13 +3,16 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/PanelAlpha.h"
 #include "engine/ui/RectArea.h"
 #include "engine/ui/RowLayout.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -23,6 +26,9 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Register<OnScreenButton>("OnScreenButton");
     types.Register<Button>("Button");
     types.Register<RowLayout>("RowLayout");
+    types.Register<Slider>("Slider");
+    types.Register<Toggle>("Toggle");
+    types.Register<Dropdown>("Dropdown");
 }
 
 }  // namespace engine

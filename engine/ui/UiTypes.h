@@ -13,6 +13,11 @@
 //   OnScreenButton  a touch button on a RectArea ("pressedChanged" with a bool).
 //   Button          a clickable widget on a RectArea ("interactable", "onClick"): a pointer that
 //                   goes down and lifts inside it clicks; each click is traced on channel "ui".
+//   Slider          a value from "minimum" to "maximum" set along its RectArea's width by a pointer
+//                   ("onValueChanged" with a float).
+//   Toggle          an on/off state ("isOn") flipped by a click ("onValueChanged" with a bool).
+//   Dropdown        option texts ("options") and a selected index ("value"), picked from a list that
+//                   a click opens below it ("onValueChanged" with an int).
 //   RowLayout       places its children's RectAreas side by side ("spacing"), again whenever a
 //                   child is attached, detached or (de)activated; nothing per frame.
 //   UiInputModule   the world module that routes touches and the mouse's left button to the
@@ -29,16 +34,15 @@
 //     (engine/events/WiredEvent.h), so content can wire them to game methods.
 //   - Screen positions are pixels from the bottom-left corner, y up (engine/device/Screen.h);
 //     widgets live on a screen-space layer where one world unit is one pixel.
-//
-// Still to come, each as its own component beside these: sliders (min, max, value, change event),
-// toggles (state, change event) and dropdowns (options, selected index, change event).
+//   - The value widgets report only what a user changes: values set by code are traced when they
+//     change, never reported to onValueChanged.
 
 namespace engine {
 
 class TypeRegistry;
 
 /// Registers the ui module's content types: "TextLabel", "PanelAlpha", "Image", "RectArea",
-/// "OnScreenStick", "OnScreenButton", "Button" and "RowLayout".
+/// "OnScreenStick", "OnScreenButton", "Button", "RowLayout", "Slider", "Toggle" and "Dropdown".
 void RegisterUiTypes(TypeRegistry& types);
 
 }  // namespace engine

@@ -12,7 +12,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Mouse.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectArea.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace app {
 namespace {
@@ -106,6 +109,110 @@ TEST_P(ScenarioPlayerPressTest, AReleaseCutOffBySecondsIsAFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, ScenarioPlayerPressTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "Phone" : "Desktop";
+                         });
+
+/// An application with no scene and value widgets made in code, on a 1280 x 720 screen: a slider
+/// "Sens" (57.14 to 400, at 200), a toggle "Music" (on), a dropdown "Language" of seven options, a
+/// dropdown "Quality" near the bottom edge, whose list runs off the screen, a toggle "Hidden" on an
+/// inactive object and a toggle "Covered" under a button enabled before it.
+class ScenarioPlayerWidgetTest : public ::testing::TestWithParam<bool> {
+protected:
+    ScenarioPlayerWidgetTest()
+        : app(ApplicationSettings{TIPTOE_DEFAULT_CONTENT_DIR, "English", GetParam(), 1}) {
+        app.World().FindModule<engine::Screen>()->SetSize(1280, 720);
+        slider.SetMinimum(200.f / 3.5f);
+        slider.SetMaximum(400.f);
+        slider.SetValue(200.f);
+        slider.OnValueChanged().AddListener([this](float value) { slides.push_back(value); });
+        music.SetIsOn(true);
+        music.OnValueChanged().AddListener([this](bool isOn) { toggles.push_back(isOn); });
+        language.AddOptions(
+            Strings{"English", "Russian", "Turkish", "Spanish", "Portuguese", "French", "German"});
+        language.OnValueChanged().AddListener([this](int index) { picks.push_back(index); });
+        quality.AddOptions(Strings{"Low", "Normal"});
+        Make<engine::Toggle>("Hidden", {900.f, 400.f}).GetGameObject().SetActive(false);
+        Make<engine::Button>("Cover", {900.f, 500.f});
+        Make<engine::Toggle>("Covered", {900.f, 500.f});
+    }
+
+    template <class T>
+    T& Make(const std::string& name, glm::vec2 at) {
+        engine::GameObject& object = app.World().CreateGameObject(name);
+        object.GetTransform().SetPosition({at.x, at.y, 0.f});
+        object.AddComponent<engine::RectArea>().SetSize({200.f, 40.f});
+        return object.AddComponent<T>();
+    }
+
+    Strings Play(const std::string& text) {
+        const ScenarioScript script = ParseScenario(text, "widgets.tts");
+        EXPECT_TRUE(script.IsValid()) << script.errors[0];
+        return player.Play(script);
+    }
+
+    Application app;
+    ScenarioPlayer player{app, 1.f / 60.f, std::nullopt};
+    engine::Slider& slider = Make<engine::Slider>("Sens", {300.f, 600.f});
+    engine::Toggle& music = Make<engine::Toggle>("Music", {300.f, 500.f});
+    engine::Dropdown& language = Make<engine::Dropdown>("Language", {300.f, 400.f});
+    engine::Dropdown& quality = Make<engine::Dropdown>("Quality", {600.f, 60.f});
+    std::vector<float> slides;
+    std::vector<bool> toggles;
+    std::vector<int> picks;
+};
+
+TEST_P(ScenarioPlayerWidgetTest, SetsWidgetsAsAUserDoesThroughThePointer) {
+    EXPECT_EQ(Play("slide Sens 100\n"
+                   "slide Sens 400\n"
+                   "slide Sens 57.142857\n"
+                   "toggle Music off\n"
+                   "toggle Music off\n"
+                   "toggle Music on\n"
+                   "select Language 6\n"
+                   "select Language 6\n"
+                   "select Language 0\n"),
+              Strings{});
+    ASSERT_EQ(slides.size(), 4u) << "the maximum is reached from just inside the right edge";
+    EXPECT_NEAR(slides[0], 100.f, 1e-3f);
+    EXPECT_EQ(slides[2], 400.f);
+    EXPECT_NEAR(slides[3], 200.f / 3.5f, 1e-3f);
+    EXPECT_EQ(toggles, (std::vector<bool>{false, true})) << "a toggle already so is not clicked";
+    EXPECT_EQ(picks, (std::vector<int>{6, 0}));
+    // 4 slides, 2 toggles, 3 selects of an open and a pick each, two frames a press.
+    EXPECT_NEAR(player.Elapsed(), 2.0 * (3 + 2 + 6) / 60.0, 1e-6);
+    EXPECT_TRUE(
+        TraceContains(app.World().GetTrace().Lines(), "ui dropdown \"Language\" selected 6 \"German\""));
+}
+
+TEST_P(ScenarioPlayerWidgetTest, WhatCannotBeSetFailsTheRunAtItsLine) {
+    const Strings failures = Play(
+        "slide Nobody 1\n"
+        "slide Music 1\n"
+        "slide Sens 401\n"
+        "toggle Hidden on\n"
+        "select Language 7\n"
+        "select Quality 1\n"
+        "toggle Covered on\n"
+        "slide Sens 300\n");
+    EXPECT_EQ(
+        failures,
+        (Strings{
+            "widgets.tts:1: slide: no active object named 'Nobody' in the world",
+            "widgets.tts:2: slide: no active object named 'Music' has an enabled Slider",
+            "widgets.tts:3: slide: 401 is outside the range of 'Sens', 57.1429 to 400",
+            "widgets.tts:4: toggle: no active object named 'Hidden' in the world",
+            "widgets.tts:5: select: index 7 is outside the 7 options of 'Language' (the first is 0)",
+            "widgets.tts:6: select: the centre of option 1 of 'Quality' (600.0, -20.0) is off the screen "
+            "(1280 x 720 pixels)",
+            "widgets.tts:7: toggle: the press on 'Covered' did not turn it on (another widget took it, or it "
+            "went away)",
+        }));
+    ASSERT_EQ(slides.size(), 1u) << "a failed command sets nothing and the run goes on";
+    EXPECT_NEAR(slides[0], 300.f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, ScenarioPlayerWidgetTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) {
                              return param.param ? "Phone" : "Desktop";
                          });

@@ -95,6 +95,11 @@ TEST(ScenarioScriptTest, ParsesDeviceCommandsWithTheirNamesAndNumbers) {
         {"press HintButton", Kind::Press, {"HintButton"}, {0}},
         {"press Cell 4 # the fifth", Kind::Press, {"Cell"}, {4}},
         {"press \"Item Cell\" 2147483647", Kind::Press, {"Item Cell"}, {2147483647}},
+        {"select Language 6", Kind::Select, {"Language"}, {6}},
+        {"select \"Quality list\" 0 # low", Kind::Select, {"Quality list"}, {0}},
+        {"slide Sens 57.5", Kind::Slide, {"Sens"}, {57.5}},
+        {"slide Sens -0.25", Kind::Slide, {"Sens"}, {-0.25}},
+        {"toggle Music off", Kind::Toggle, {"Music"}, {}},
     };
     for (const DeviceLine& testCase : cases) {
         SCOPED_TRACE(testCase.line);
@@ -105,6 +110,15 @@ TEST(ScenarioScriptTest, ParsesDeviceCommandsWithTheirNamesAndNumbers) {
         EXPECT_EQ(script.commands[0].words, testCase.words);
         EXPECT_EQ(script.commands[0].numbers, testCase.numbers);
     }
+}
+
+TEST(ScenarioScriptTest, ToggleTakesTheStateToReach) {
+    const ScenarioScript script = ParseScenario("toggle Music on\ntoggle \"Sound fx\" off\n", "t.tts");
+    ASSERT_EQ(script.errors, std::vector<std::string>{});
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_TRUE(script.commands[0].flag);
+    EXPECT_FALSE(script.commands[1].flag);
+    EXPECT_EQ(script.commands[1].words, std::vector<std::string>{"Sound fx"});
 }
 
 // The player hands these to the input system as an int and floats; the limits must convert.
@@ -231,6 +245,17 @@ TEST(ScenarioScriptTest, ReportsBadLinesWithWhatIsExpected) {
         {"press Cell 1.5", {"'press' expects an index", "'1.5'"}},
         {"press Cell first", {"'press' expects an index", "'first'"}},
         {"press Cell 1 2", {"'press'", "extra '2'"}},
+        {"select Language", {"'select' expects an index", "got nothing", "'select NAME INDEX'"}},
+        {"select Language -1", {"'select' expects an index, a whole number from 0", "'-1'"}},
+        {"select Language second", {"'select' expects an index", "'second'"}},
+        {"select", {"'select' expects a name, got nothing"}},
+        {"slide Sens", {"'slide' expects a number, got nothing", "'slide NAME VALUE'"}},
+        {"slide Sens nan", {"'slide' expects a number, got 'nan'"}},
+        {"slide Sens 1e39", {"'slide' expects a number from -3.4e38 to 3.4e38, got '1e39'"}},
+        {"slide Sens 1 2", {"'slide'", "extra '2'"}},
+        {"toggle Music", {"'toggle' expects on or off, got nothing"}},
+        {"toggle Music true", {"'toggle' expects on or off, got 'true'"}},
+        {"toggle", {"'toggle' expects a name, got nothing", "'toggle NAME on|off'"}},
         {"jump 3", {"unknown command 'jump'", "wait, expect, expect-not, until, next, end"}},
         {"Wait 1", {"unknown command 'Wait'"}},
     };
@@ -285,7 +310,7 @@ TEST(ScenarioScriptTest, ReportsEveryBadLineWithItsNumber) {
         "end, "
         "ads-fill, ads-failure, ads-watch-to-end, ads-complete, ads-close, key-down, key-up, mouse-move, "
         "mouse-to, mouse-down, mouse-up, gamepad-stick, gamepad-down, gamepad-up, touch-begin, touch-move, "
-        "touch-end, pose, load-scene, focus, call, press",
+        "touch-end, pose, load-scene, focus, call, press, select, slide, toggle",
         "levels/home.tts:7: 'until' expects a number of seconds, got 'later'",
     };
     EXPECT_EQ(script.errors, expected);
