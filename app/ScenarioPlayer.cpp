@@ -271,8 +271,20 @@ std::string ScenarioPlayer::FindActiveObject(const std::string& name, int index,
                             std::to_string(index + 1) + ", but there are " + std::to_string(count);
 }
 
+namespace {
+
+// A widget's place on the screen is the RectArea on its object.
+std::string AreaOf(const engine::GameObject& object, const std::string& name, const engine::RectArea*& area) {
+    area = object.GetComponent<engine::RectArea>();
+    return area != nullptr ? std::string()
+                           : "object '" + name + "' has no RectArea, so it has no place on the screen";
+}
+
+}  // namespace
+
 template <class T>
-std::string ScenarioPlayer::FindActiveWidget(const std::string& name, const char* typeName, T*& found) {
+std::string ScenarioPlayer::FindActiveWidget(const std::string& name, const char* typeName, T*& found,
+                                             const engine::RectArea*& area) {
     bool named = false;
     for (const auto& candidate : _application.World().Objects()) {
         if (candidate->Name() != name || !candidate->ActiveInHierarchy()) {
@@ -281,7 +293,7 @@ std::string ScenarioPlayer::FindActiveWidget(const std::string& name, const char
         named = true;
         if (T* widget = candidate->GetComponent<T>(); widget != nullptr && widget->IsActiveAndEnabled()) {
             found = widget;
-            return {};
+            return AreaOf(*candidate, name, area);
         }
     }
     return named ? "no active object named '" + name + "' has an enabled " + typeName
@@ -346,9 +358,9 @@ std::string ScenarioPlayer::RunPressCommand(const ScenarioCommand& command) {
     if (std::string failure = FindActiveObject(name, command.Index(), object); !failure.empty()) {
         return failure;
     }
-    const engine::RectArea* area = object->GetComponent<engine::RectArea>();
-    if (area == nullptr) {
-        return "object '" + name + "' has no RectArea, so it has no place on the screen";
+    const engine::RectArea* area = nullptr;
+    if (std::string failure = AreaOf(*object, name, area); !failure.empty()) {
+        return failure;
     }
     glm::vec2 centre(0.f);
     if (std::string failure = CentreOnScreen(*area, area->Rect(), "'" + name + "'", centre);
@@ -359,14 +371,6 @@ std::string ScenarioPlayer::RunPressCommand(const ScenarioCommand& command) {
 }
 
 namespace {
-
-// The widgets' own rectangle, which the engine reports once when it is missing.
-template <class T>
-std::string AreaOf(const T& widget, const std::string& name, const engine::RectArea*& area) {
-    area = widget.GetGameObject().template GetComponent<engine::RectArea>();
-    return area != nullptr ? std::string()
-                           : "object '" + name + "' has no RectArea, so it has no place on the screen";
-}
 
 std::string Number(double value) {
     char shown[64];
@@ -381,10 +385,7 @@ std::string ScenarioPlayer::RunSelectCommand(const ScenarioCommand& command) {
     const int index = command.Index();
     engine::Dropdown* dropdown = nullptr;
     const engine::RectArea* area = nullptr;
-    if (std::string failure = FindActiveWidget(name, "Dropdown", dropdown); !failure.empty()) {
-        return failure;
-    }
-    if (std::string failure = AreaOf(*dropdown, name, area); !failure.empty()) {
+    if (std::string failure = FindActiveWidget(name, "Dropdown", dropdown, area); !failure.empty()) {
         return failure;
     }
     const std::size_t count = dropdown->Options().size();
@@ -426,10 +427,7 @@ std::string ScenarioPlayer::RunSlideCommand(const ScenarioCommand& command) {
     const double value = command.numbers[0];
     engine::Slider* slider = nullptr;
     const engine::RectArea* area = nullptr;
-    if (std::string failure = FindActiveWidget(name, "Slider", slider); !failure.empty()) {
-        return failure;
-    }
-    if (std::string failure = AreaOf(*slider, name, area); !failure.empty()) {
+    if (std::string failure = FindActiveWidget(name, "Slider", slider, area); !failure.empty()) {
         return failure;
     }
     const double minimum = slider->Minimum();
@@ -475,10 +473,7 @@ std::string ScenarioPlayer::RunToggleCommand(const ScenarioCommand& command) {
     const std::string& name = command.words[0];
     engine::Toggle* toggle = nullptr;
     const engine::RectArea* area = nullptr;
-    if (std::string failure = FindActiveWidget(name, "Toggle", toggle); !failure.empty()) {
-        return failure;
-    }
-    if (std::string failure = AreaOf(*toggle, name, area); !failure.empty()) {
+    if (std::string failure = FindActiveWidget(name, "Toggle", toggle, area); !failure.empty()) {
         return failure;
     }
     if (toggle->IsOn() == command.flag) {

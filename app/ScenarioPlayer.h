@@ -61,9 +61,11 @@ private:
     /// `found`, or returns a failure.
     [[nodiscard]] std::string FindActiveObject(const std::string& name, int index,
                                                engine::GameObject*& found);
-    /// The first active object named `name` with a T; sets `found`, or returns a failure.
+    /// The first active object named `name` with an enabled T; sets `found` and the RectArea that
+    /// places it on the screen, or returns a failure.
     template <class T>
-    [[nodiscard]] std::string FindActiveWidget(const std::string& name, const char* typeName, T*& found);
+    [[nodiscard]] std::string FindActiveWidget(const std::string& name, const char* typeName, T*& found,
+                                               const engine::RectArea*& area);
     /// The centre of a rectangle in the local space of `area`, on the screen; fails for an empty
     /// rectangle or a centre off the screen. `what` names it in the message ("'Cell'").
     [[nodiscard]] std::string CentreOnScreen(const engine::RectArea& area, const engine::UiRect& rect,
