@@ -70,9 +70,12 @@
 #include "game/TaskChain/TaskData.h"
 #include "game/TaskChain/TaskItem.h"
 #include "game/TaskChain/TimerEvent.h"
+#include "game/UI/GameplayPause.h"
 #include "game/UI/GameplayTimer.h"
 #include "game/UI/InterstitialTimerView.h"
 #include "game/UI/LookAt.h"
+#include "game/UI/MenuSettings.h"
+#include "game/UI/SettingsView.h"
 #include "game/UI/SocialLinks.h"
 
 namespace game {
@@ -178,6 +181,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<InterstitialTimerView>("InterstitialTimerView");
     registry.Register<LookAt>("LookAt");
     registry.Register<SocialLinks>("SocialLinks");
+    // Screens: the settings panel, in the menu and as the pause screen of a level.
+    registry.Register<SettingsView>("SettingsView");  // first: the variants name it as their base
+    registry.Register<MenuSettings>("MenuSettings");
+    registry.Register<GameplayPause>("GameplayPause");
 }
 
 }  // namespace game
