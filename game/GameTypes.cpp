@@ -70,9 +70,12 @@
 #include "game/TaskChain/TaskData.h"
 #include "game/TaskChain/TaskItem.h"
 #include "game/TaskChain/TimerEvent.h"
+#include "game/UI/ComplexityView.h"
 #include "game/UI/GameplayTimer.h"
+#include "game/UI/GraphicsDropdown.h"
 #include "game/UI/InterstitialTimerView.h"
 #include "game/UI/LookAt.h"
+#include "game/UI/MenuView.h"
 #include "game/UI/SocialLinks.h"
 
 namespace game {
@@ -178,6 +181,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<InterstitialTimerView>("InterstitialTimerView");
     registry.Register<LookAt>("LookAt");
     registry.Register<SocialLinks>("SocialLinks");
+    // Screens: the main menu and the difficulty and graphics selectors.
+    registry.Register<MenuView>("MenuView");
+    registry.Register<ComplexityView>("ComplexityView");
+    registry.Register<GraphicsDropdown>("GraphicsDropdown");
 }
 
 }  // namespace game
