@@ -70,11 +70,14 @@
 #include "game/TaskChain/TaskData.h"
 #include "game/TaskChain/TaskItem.h"
 #include "game/TaskChain/TimerEvent.h"
+#include "game/UI/ComplexityView.h"
 #include "game/UI/GameplayPause.h"
 #include "game/UI/GameplayTimer.h"
+#include "game/UI/GraphicsDropdown.h"
 #include "game/UI/InterstitialTimerView.h"
 #include "game/UI/LookAt.h"
 #include "game/UI/MenuSettings.h"
+#include "game/UI/MenuView.h"
 #include "game/UI/SettingsView.h"
 #include "game/UI/SocialLinks.h"
 
@@ -185,6 +188,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<SettingsView>("SettingsView");  // first: the variants name it as their base
     registry.Register<MenuSettings>("MenuSettings");
     registry.Register<GameplayPause>("GameplayPause");
+    // Screens: the main menu and the difficulty and graphics selectors.
+    registry.Register<MenuView>("MenuView");
+    registry.Register<ComplexityView>("ComplexityView");
+    registry.Register<GraphicsDropdown>("GraphicsDropdown");
 }
 
 }  // namespace game
