@@ -70,6 +70,7 @@
 #include "game/TaskChain/TaskData.h"
 #include "game/TaskChain/TaskItem.h"
 #include "game/TaskChain/TimerEvent.h"
+#include "game/UI/DieView.h"
 #include "game/UI/GameplayTimer.h"
 #include "game/UI/InterstitialTimerView.h"
 #include "game/UI/LookAt.h"
@@ -178,6 +179,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<InterstitialTimerView>("InterstitialTimerView");
     registry.Register<LookAt>("LookAt");
     registry.Register<SocialLinks>("SocialLinks");
+    // Screens: the end screen.
+    registry.Register<DieView>("DieView");
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ public:
     static engine::Ref<Entry> Instance;
 
     [[nodiscard]] SceneLoader& GetSceneLoader() const { return *_sceneloader; }
+    /// The scene loader, or an absent handle when the root sets none; valid while the root lives.
+    [[nodiscard]] const engine::Ref<SceneLoader>& SceneLoaderHandle() const { return _sceneloader; }
     [[nodiscard]] AdController& GetAdController() const { return *_adController; }
     /// The ad controller, or an absent handle when the root sets none; valid while the root lives.
     [[nodiscard]] const engine::Ref<AdController>& AdControllerHandle() const { return _adController; }

@@ -17,17 +17,7 @@ void LocalizationText::CheckFields(engine::FieldCheck& check) const {
     if (!check.IsSet(_text)) {
         check.Error("_text", "not set; set it to the TextLabel whose words this component translates");
     }
-    std::string missing;
-    for (int index = 0; index < LanguageCount; ++index) {
-        const auto language = static_cast<Language>(index);
-        bool found = false;
-        for (const Translation& entry : _translations) {
-            found = found || entry.language == language;
-        }
-        if (!found) {
-            missing += (missing.empty() ? "" : ", ") + std::string(LanguageName(language));
-        }
-    }
+    const std::string missing = MissingLanguages(_translations);
     if (!missing.empty()) {
         check.Error("_translations", "has no entry for " + missing + "; the label would show no text in it");
     }

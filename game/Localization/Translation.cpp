@@ -16,4 +16,22 @@ std::string Translate(const std::vector<Translation>& translations, Language lan
     return {};
 }
 
+std::string MissingLanguages(const std::vector<Translation>& translations) {
+    std::string missing;
+    for (int index = 0; index < LanguageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        bool found = false;
+        for (const Translation& entry : translations) {
+            found = found || entry.language == language;
+        }
+        if (!found) {
+            if (!missing.empty()) {
+                missing += ", ";
+            }
+            missing += LanguageName(language);
+        }
+    }
+    return missing;
+}
+
 }  // namespace game

@@ -32,4 +32,8 @@ struct Translation {
 [[nodiscard]] std::string Translate(const std::vector<Translation>& translations, Language language,
                                     std::string_view owner, engine::DebugLog& log);
 
+/// The languages `translations` has no entry for, in `Language` order and comma-separated
+/// ("Turkish, German"); empty when every language has one. For content checks.
+[[nodiscard]] std::string MissingLanguages(const std::vector<Translation>& translations);
+
 }  // namespace game
