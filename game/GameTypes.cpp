@@ -71,6 +71,7 @@
 #include "game/TaskChain/TaskItem.h"
 #include "game/TaskChain/TimerEvent.h"
 #include "game/UI/ComplexityView.h"
+#include "game/UI/DieView.h"
 #include "game/UI/GameplayPause.h"
 #include "game/UI/GameplayTimer.h"
 #include "game/UI/GraphicsDropdown.h"
@@ -192,6 +193,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<MenuView>("MenuView");
     registry.Register<ComplexityView>("ComplexityView");
     registry.Register<GraphicsDropdown>("GraphicsDropdown");
+    // Screens: the end screen.
+    registry.Register<DieView>("DieView");
 }
 
 }  // namespace game

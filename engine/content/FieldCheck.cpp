@@ -43,14 +43,19 @@ bool FieldCheck::TemplateRootHas(const TemplateRef& source, const TypeInfo& type
 }
 
 void FieldCheck::Error(std::string_view field, std::string reason) {
-    Report(field, nullptr, std::move(reason));
+    Report(field, nullptr, std::move(reason), false);
 }
 
 void FieldCheck::Error(std::string_view field, std::size_t index, std::string reason) {
-    Report(field, &index, std::move(reason));
+    Report(field, &index, std::move(reason), false);
 }
 
-void FieldCheck::Report(std::string_view field, const std::size_t* index, std::string reason) {
+void FieldCheck::Warning(std::string_view field, std::string reason) {
+    Report(field, nullptr, std::move(reason), true);
+}
+
+void FieldCheck::Report(std::string_view field, const std::size_t* index, std::string reason,
+                        bool isWarning) {
     const Blueprint::Component& component = *_component;
     const auto written =
         std::find_if(component.fields.begin(), component.fields.end(),
@@ -64,11 +69,18 @@ void FieldCheck::Report(std::string_view field, const std::size_t* index, std::s
     auto inSlot = _context.Enter(isWritten ? written->slot : component.slot);
     auto inFields = _context.Enter("fields");
     auto inField = _context.Enter(field);
+    auto report = [&] {
+        if (isWarning) {
+            _context.Warning(std::move(reason));
+        } else {
+            _context.Error(std::move(reason));
+        }
+    };
     if (index != nullptr) {
         auto inIndex = _context.Enter(*index);
-        _context.Error(std::move(reason));
+        report();
     } else {
-        _context.Error(std::move(reason));
+        report();
     }
 }
 

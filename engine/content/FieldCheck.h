@@ -32,7 +32,8 @@ class TypeInfo;
 ///   (Target, OwnComponent): its fields are read, but it is attached to nothing; read values only.
 /// - Report with Error(field, ...): the problem is placed where the field's value is written, or,
 ///   when it is not written, at the field in the component's own entry
-///   ("scenes/x.json:/objects/12/components/1/fields/_collider: not set; ...").
+///   ("scenes/x.json:/objects/12/components/1/fields/_collider: not set; ..."). Warning(field, ...)
+///   is placed the same way and fails nothing.
 class FieldCheck {
 public:
     FieldCheck(const FieldCheck&) = delete;
@@ -77,6 +78,9 @@ public:
     void Error(std::string_view field, std::string reason);
     /// Reports a problem with the entry `index` of the list field `field`.
     void Error(std::string_view field, std::size_t index, std::string reason);
+    /// Reports, at the same place as Error, something that builds but is likely a mistake; the file
+    /// still loads and `tiptoe check` still passes.
+    void Warning(std::string_view field, std::string reason);
 
     [[nodiscard]] const TypeRegistry& Types() const;
     [[nodiscard]] std::size_t ErrorCount() const;
@@ -93,7 +97,7 @@ private:
         _component = &component;
         _siblings = &siblings;
     }
-    void Report(std::string_view field, const std::size_t* index, std::string reason);
+    void Report(std::string_view field, const std::size_t* index, std::string reason, bool isWarning);
 
     FieldReadContext& _context;
     const Blueprint& _blueprint;

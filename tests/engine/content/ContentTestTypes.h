@@ -181,6 +181,9 @@ public:
                 check.Error("_items", i, "empty");
             }
         }
+        if (_items.size() > 2) {
+            check.Warning("_items", "holds more than two items; the latch uses the first two");
+        }
         if (!check.TemplateRootHas<Door>(_spawn)) {
             check.Error("_spawn", _spawn.Path() + " has no Door on its root object");
         }
