@@ -67,12 +67,19 @@ void InteractionRay::HandleStartInteraction() {
     if (!IsMobile()) {
         return;
     }
+    if (GameIsPaused()) {
+        _interactable = nullptr;
+        return;
+    }
     glm::vec2 pointer{0.f};
     _interactable =
         ReadPointer(pointer) ? engine::Ref<Interactable>(TryRaycastInteractable(pointer)) : nullptr;
 }
 
 void InteractionRay::HandleEndInteraction() {
+    if (GameIsPaused()) {
+        return;
+    }
     if (!IsMobile()) {
         const engine::Screen* screen = GetWorld().FindModule<engine::Screen>();
         PcInteraction(screen != nullptr
@@ -89,6 +96,11 @@ void InteractionRay::HandleEndInteraction() {
     if (released != nullptr && released == _interactable.Get()) {
         Use(*released);
     }
+}
+
+bool InteractionRay::GameIsPaused() {
+    // The pause screen stops time; its clicks and touches are for its widgets, not the world behind.
+    return GetWorld().Time().TimeScale() == 0.f;
 }
 
 void InteractionRay::PcInteraction(glm::vec2 screenPos) {

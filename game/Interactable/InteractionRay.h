@@ -45,6 +45,8 @@ private:
     void HandleStartInteraction();
     void HandleEndInteraction();
     void PcInteraction(glm::vec2 screenPos);
+    /// True while the time scale is 0: the pause screen is open.
+    [[nodiscard]] bool GameIsPaused();
     /// Casts through `screenPos` (pixels, origin bottom left); the Interactable hit, or nullptr.
     [[nodiscard]] Interactable* TryRaycastInteractable(glm::vec2 screenPos);
     [[nodiscard]] bool ReadPointer(glm::vec2& screenPos) const;

@@ -109,6 +109,16 @@ TEST_F(DesktopInteractionRayTest, UsesWhatIsUnderTheScreenCentreAtTheRelease) {
     EXPECT_EQ(TraceCount("player use \"Near\""), 1u);
 }
 
+TEST_F(DesktopInteractionRayTest, AClickWhileTheGameIsPausedUsesNothing) {
+    engine::GameObject& near = Box("Near", {0.f, 1.f, 2.f});
+    World().Time().SetTimeScale(0.f);  // the pause screen holds the game
+    Click();
+    EXPECT_EQ(Uses(near), 0) << "a click on the pause screen's widgets reaches the world behind";
+    World().Time().SetTimeScale(1.f);
+    Click();
+    EXPECT_EQ(Uses(near), 1);
+}
+
 struct ReachCase {
     const char* name;
     glm::vec3 target;
@@ -196,6 +206,20 @@ TEST_F(PhoneInteractionRayTest, UsesOnlyWhatThePressAndTheReleaseBothHit) {
     EXPECT_EQ(Uses(door), 1);
     EXPECT_EQ(Uses(other), 0);
     EXPECT_EQ(TraceCount("player use \"Door\""), 1u);
+}
+
+TEST_F(PhoneInteractionRayTest, ATouchPressedWhileThePauseIsOpenUsesNothingAfterIt) {
+    engine::GameObject& door = Box("Door", {0.f, 1.f, 2.f});
+    Frames(1);
+    World().Time().SetTimeScale(0.f);
+    app.Input().BeginTouch(1, Centre);
+    Frames(1);
+    World().Time().SetTimeScale(1.f);  // closed under the finger
+    app.Input().EndTouch(1);
+    Frames(1);
+    EXPECT_EQ(Uses(door), 0);
+    Touch(Centre, Centre);
+    EXPECT_EQ(Uses(door), 1);
 }
 
 TEST_F(PhoneInteractionRayTest, TwoCollidersOfOneObjectCountAsTheSameObject) {
