@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// Holds the place of a scene's real screen until it is built: when it starts it says so in the
-/// trace and lifts the curtain, as the real screen will.
+/// A screen for small test scenes (a menu, an act): when it starts it says so in the trace and
+/// lifts the curtain, as a real screen does.
 class StandInScreen : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<StandInScreen>& type) {
