@@ -47,9 +47,12 @@ engine::TypeRegistry& RegisterAll(engine::TypeRegistry& types) {
 }
 }  // namespace
 
-Application::Application(const ApplicationSettings& settings)
+Application::Application(const ApplicationSettings& settings, const ContentTexts& contentTexts)
     : _library(settings.contentDir),
       _world(std::make_unique<engine::World>(RegisterAll(_types), settings.seed)) {
+    for (const auto& [path, text] : contentTexts) {
+        _library.UseText(path, text);  // nothing is read yet, so every text is taken
+    }
     engine::Device& device = _world->AddModule<engine::Device>();
     device.SetSystemLanguage(settings.systemLanguage);
     device.SetMobilePlatform(settings.mobile);

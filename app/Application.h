@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,11 @@ struct ApplicationSettings {
 /// The only long-lived state of a run; tests make one per case.
 class Application {
 public:
-    explicit Application(const ApplicationSettings& settings);
+    /// Content files to read as the given texts instead of what the folder holds, by content path.
+    using ContentTexts = std::map<std::string, std::string, std::less<>>;
+
+    /// `contentTexts`: edits not yet written, so that they are checked before they are.
+    explicit Application(const ApplicationSettings& settings, const ContentTexts& contentTexts = {});
     ~Application();
 
     /// Loads the first scene named by the content's project file. False (with the errors in the

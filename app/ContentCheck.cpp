@@ -205,8 +205,8 @@ void CheckTriggerLayers(const engine::ContentLibrary& library, std::vector<engin
 
 }  // namespace
 
-ContentCheck CheckContent(const std::filesystem::path& dir) {
-    Application application(ApplicationSettings{dir, std::nullopt, false, 1});
+ContentCheck CheckContent(const std::filesystem::path& dir, const Application::ContentTexts& texts) {
+    Application application(ApplicationSettings{dir, std::nullopt, false, 1}, texts);
     ContentCheck check;
     check.problems = engine::ValidateContent(
         application.Library(), application.Types(),

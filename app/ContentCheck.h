@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/Application.h"
 #include "engine/content/ContentError.h"
 
 namespace app {
@@ -22,6 +23,8 @@ struct ContentCheck {
 /// (control maps), as a run would read them; builds nothing. Also warns of each trigger volume on a
 /// layer that an InteractionRay of the same scene (with the templates it reaches) hits, since the
 /// ray would stop at it. Cost: one load of all content.
-[[nodiscard]] ContentCheck CheckContent(const std::filesystem::path& dir);
+/// `texts`: files to check as these texts instead of what `dir` holds (edits not yet written).
+[[nodiscard]] ContentCheck CheckContent(const std::filesystem::path& dir,
+                                        const Application::ContentTexts& texts = {});
 
 }  // namespace app

@@ -198,9 +198,17 @@ CommandLineResult ParseCheck(std::span<const std::string_view> arguments) {
         if (IsHelpWord(argument)) {
             return Help();
         }
+        if (argument == "--complete") {
+            if (options.complete) {
+                return Fail("--complete is given twice; give it once");
+            }
+            options.complete = true;
+            continue;
+        }
         if (LooksLikeOption(argument)) {
-            return Fail("unknown option " + Quoted(argument) +
-                        " for check; check takes only a content folder: tiptoe check [DIR]");
+            return Fail(
+                "unknown option " + Quoted(argument) +
+                " for check; check takes --complete and a content folder: tiptoe check [--complete] [DIR]");
         }
         if (argument.empty()) {
             return Fail("check expects a content folder, got ''");
@@ -247,6 +255,10 @@ std::string UsageText() {
     return R"(Usage:
   tiptoe play [options]   run the game headless, with the trace on standard output
   tiptoe check [DIR]      validate every content file in DIR (default: the built-in content folder)
+  tiptoe check --complete [DIR]
+                          complete the text lists in DIR (an empty entry for each missing
+                          language), validate as check does, and write back each changed file
+                          that has no error
   tiptoe help             print this text (also --help, or no arguments)
 
 Options of play:

@@ -10,7 +10,7 @@ namespace app {
 enum class RunCommand {
     Help,   // print the usage text and exit successfully
     Play,   // run the game headless, optionally driven by a scenario script
-    Check,  // validate every content file in a folder
+    Check,  // validate every content file in a folder; with `complete`, complete its texts first
 };
 
 /// Everything the command line chose. Fields that only one command uses keep their defaults for the
@@ -34,6 +34,9 @@ struct RunOptions {
     std::uint64_t seed = DefaultSeed;
     int framesPerSecond = DefaultFramesPerSecond;  // the fixed frame time is 1 / framesPerSecond
     std::string contentDir;                        // `play --content` or `check DIR`; empty: default
+    /// `check --complete`: give every text list an empty entry for each language it lacks, and
+    /// write back the files that then pass the check.
+    bool complete = false;
 
     bool operator==(const RunOptions&) const = default;
 };

@@ -1,10 +1,12 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
 #include "app/Application.h"
 #include "app/ContentCheck.h"
+#include "app/ContentCompletion.h"
 #include "app/ScenarioPlayer.h"
 
 namespace app {
@@ -72,7 +74,6 @@ int Runner::Play(std::ostream& out, std::ostream& err) {
     if (!application.LoadFirstScene()) {
         err << "tiptoe: the first scene could not be loaded; run 'tiptoe check' for the content errors\n";
         return 1;  // a content error, like a broken control map
-
     }
 
     const float frameSeconds = 1.f / static_cast<float>(_options.framesPerSecond);
@@ -99,7 +100,53 @@ int Runner::Check(std::ostream& out, std::ostream& err) {
         err << "tiptoe: '" << dir.string() << "' is not a folder; give the content folder to check\n";
         return 2;
     }
+    if (_options.complete) {
+        return Complete(dir, out, err);
+    }
     const ContentCheck check = CheckContent(dir);
+    ReportCheck(check, dir, out, err);
+    return check.ErrorCount() == 0 ? 0 : 1;
+}
+
+int Runner::Complete(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+    ContentCompletion completion;
+    {
+        Application application(ApplicationSettings{dir, std::nullopt, false, 1});
+        completion = CompleteContent(application.Library(), application.Types());
+    }
+    // The completed texts are checked as they would be written; a file is written only when the
+    // completion leaves no error in it.
+    ContentCheck check = CheckContent(dir, completion.texts);
+    check.problems.insert(check.problems.begin(), completion.problems.begin(), completion.problems.end());
+    bool written = true;
+    for (const auto& file : completion.texts) {
+        const std::string& path = file.first;  // named, not bound: lambdas cannot capture bindings in C++20
+        const std::size_t errors = static_cast<std::size_t>(std::count_if(
+            check.problems.begin(), check.problems.end(), [&](const engine::ContentError& problem) {
+                return problem.file == path && !problem.IsWarning();
+            }));
+        if (errors > 0) {
+            err << "tiptoe: " << path << " is not completed: " << errors
+                << (errors == 1 ? " error remains" : " errors remain") << " in it (listed below)\n";
+            continue;
+        }
+        if (std::string why = ReplaceContentFile(dir, path, file.second); !why.empty()) {
+            err << "tiptoe: cannot write " << path << ": " << why << '\n';
+            written = false;
+            continue;
+        }
+        for (const Completion& done : completion.completions) {
+            if (done.file == path) {
+                out << "completed " << done.Describe() << '\n';
+            }
+        }
+    }
+    ReportCheck(check, dir, out, err);
+    return check.ErrorCount() == 0 && written ? 0 : 1;
+}
+
+void Runner::ReportCheck(const ContentCheck& check, const std::filesystem::path& dir, std::ostream& out,
+                         std::ostream& err) {
     for (const engine::ContentError& problem : check.problems) {
         err << problem.Format() << '\n';
     }
@@ -112,7 +159,6 @@ int Runner::Check(std::ostream& out, std::ostream& err) {
         out << ", " << warnings << (warnings == 1 ? " warning" : " warnings");
     }
     out << '\n';
-    return errors == 0 ? 0 : 1;
 }
 
 }  // namespace app

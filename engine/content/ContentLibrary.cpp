@@ -97,13 +97,20 @@ const ContentLibrary::Document& ContentLibrary::ReadDocument(std::string_view pa
     auto document = std::make_unique<Document>();
     const std::filesystem::path file = _root / std::filesystem::path(path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    bool read = false;
+    if (const auto given = _texts.find(path); given != _texts.end()) {
+        document->text = given->second;
+        read = true;
+    } else if (!std::filesystem::is_regular_file(file, error)) {
         document->missing = true;
     } else if (std::ifstream in(file, std::ios::binary); !in) {
         document->errors.push_back(
             ContentError{std::string(path), "", "the file could not be opened for reading"});
     } else {
         document->text = ReadWhole(in);
+        read = true;
+    }
+    if (read) {
         auto json = std::make_unique<Json>();
         if (auto refused = ReadJson(document->text, *json)) {
             document->errors.push_back(
@@ -249,6 +256,14 @@ ContentLibrary::AssetLookup ContentLibrary::LoadAsset(std::string_view reference
     asset.errors = found;  // warnings too: each load that uses the asset reports them
     errors.insert(errors.end(), found.begin(), found.end());
     return asset.problem.empty() ? AssetLookup{asset.object.get(), {}} : AssetLookup{nullptr, asset.problem};
+}
+
+bool ContentLibrary::UseText(std::string_view path, std::string text) {
+    if (_documents.contains(path)) {
+        return false;
+    }
+    _texts.insert_or_assign(std::string(path), std::move(text));
+    return true;
 }
 
 std::vector<std::string> ContentLibrary::ListFiles() const {

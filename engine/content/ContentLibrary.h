@@ -62,6 +62,11 @@ public:
     /// Every .json file under the root, as content paths in sorted order. Reads the folder.
     [[nodiscard]] std::vector<std::string> ListFiles() const;
 
+    /// Makes `path` read as `text` in this library instead of what its file holds, so that edits
+    /// are checked before they are written. False, changing nothing, once `path` has been read:
+    /// what was made of it would disagree with the new text.
+    bool UseText(std::string_view path, std::string text);
+
 private:
     struct Document;
     struct Asset;
@@ -71,6 +76,7 @@ private:
     std::filesystem::path _root;
     mutable std::map<std::string, std::unique_ptr<Document>, std::less<>> _documents;
     mutable std::map<std::string, std::unique_ptr<Asset>, std::less<>> _assets;
+    std::map<std::string, std::string, std::less<>> _texts;  // UseText: read in place of the files
 };
 
 }  // namespace engine

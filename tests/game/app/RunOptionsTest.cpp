@@ -37,6 +37,12 @@ RunOptions Check(std::string folder) {
     return options;
 }
 
+RunOptions Completing(std::string folder) {
+    RunOptions options = Check(std::move(folder));
+    options.complete = true;
+    return options;
+}
+
 struct GoodCommandLine {
     std::vector<std::string> arguments;
     RunOptions expected;
@@ -89,6 +95,9 @@ TEST(RunOptionsTest, AcceptsGoodCommandLines) {
          everything},
         {{"check"}, Check("")},
         {{"check", "content/levels"}, Check("content/levels")},
+        {{"check", "--complete"}, Completing("")},
+        {{"check", "content/levels", "--complete"}, Completing("content/levels")},
+        {{"check", "--complete", "content/levels"}, Completing("content/levels")},
     };
     for (const GoodCommandLine& testCase : cases) {
         SCOPED_TRACE("tiptoe " + Joined(testCase.arguments));
@@ -158,6 +167,8 @@ TEST(RunOptionsTest, RejectsBadCommandLinesNamingTheArgument) {
         {{"check", "a", "b"}, {"check", "'b'"}},
         {{"check", "--strict"}, {"unknown option", "'--strict'", "check"}},
         {{"check", ""}, {"check", "content folder", "''"}},
+        {{"check", "--complete", "--complete"}, {"--complete", "twice"}},
+        {{"check", "--complete=yes"}, {"unknown option", "'--complete=yes'"}},
     };
     for (const BadCommandLine& testCase : cases) {
         SCOPED_TRACE("tiptoe " + Joined(testCase.arguments));
@@ -179,7 +190,7 @@ TEST(RunOptionsTest, MissingArgumentVectorMeansHelp) {
 TEST(RunOptionsTest, UsageTextDescribesEveryCommandAndOption) {
     const std::string usage = UsageText();
     for (const char* word : {"tiptoe play", "tiptoe check", "tiptoe help", "--seconds", "--script", "--trace",
-                             "--language", "--mobile", "--seed", "--fps", "--content"}) {
+                             "--language", "--mobile", "--seed", "--fps", "--content", "--complete"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }
     EXPECT_TRUE(usage.ends_with('\n'));
