@@ -21,6 +21,9 @@ public:
         return Translate(translations, language, Describe(), log);
     }
 
+    /// Warns of a language without a text, or with an empty one: the reader would show nothing.
+    void CheckFields(engine::FieldReadContext& context) const override;
+
     std::vector<Translation> translations;
 };
 

@@ -21,6 +21,12 @@ void LocalizationText::CheckFields(engine::FieldCheck& check) const {
     if (!missing.empty()) {
         check.Error("_translations", "has no entry for " + missing + "; the label would show no text in it");
     }
+    if (const std::string empty = EmptyLanguages(_translations); !empty.empty()) {
+        std::string reason = "has an empty text in ";
+        reason += empty;
+        reason += "; write the label's words in that language";
+        check.Warning("_translations", std::move(reason));
+    }
 }
 
 void LocalizationText::Start() {

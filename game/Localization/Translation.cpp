@@ -34,4 +34,24 @@ std::string MissingLanguages(const std::vector<Translation>& translations) {
     return missing;
 }
 
+std::string EmptyLanguages(const std::vector<Translation>& translations) {
+    std::string empty;
+    for (int index = 0; index < LanguageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        for (const Translation& entry : translations) {
+            if (entry.language != language) {
+                continue;
+            }
+            if (entry.translation.empty()) {
+                if (!empty.empty()) {
+                    empty += ", ";
+                }
+                empty += LanguageName(language);
+            }
+            break;  // later entries of a language are never read
+        }
+    }
+    return empty;
+}
+
 }  // namespace game

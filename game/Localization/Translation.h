@@ -35,5 +35,8 @@ struct Translation {
 /// The languages that `translations` has no entry for, in `Language` order and comma-separated
 /// ("Russian, German"); "" when every language has one. For content checks of localised texts.
 [[nodiscard]] std::string MissingLanguages(const std::vector<Translation>& translations);
+/// The languages whose text in `translations` (the first entry of the language) is empty, in
+/// `Language` order and comma-separated; "" when none is.
+[[nodiscard]] std::string EmptyLanguages(const std::vector<Translation>& translations);
 
 }  // namespace game

@@ -21,6 +21,9 @@ public:
             .Field("speaker", &MessageData::speaker);
     }
 
+    /// Warns of a line without its subtitles or one of its two clips: it would be silent or unseen.
+    void CheckFields(engine::FieldReadContext& context) const override;
+
     /// The clip that plays in `language`.
     [[nodiscard]] const engine::Ref<engine::AudioClip>& ClipFor(Language language) const {
         return language == Language::Russian ? clip : englishClip;

@@ -120,7 +120,9 @@ protected:
             field->Read(*component, it.value(), context);
         }
         for (const engine::ContentError& error : errors) {
-            ADD_FAILURE() << error.Format();
+            if (!error.IsWarning()) {  // a fixture's assets may leave languages out
+                ADD_FAILURE() << error.Format();
+            }
         }
         T& added = *component;
         object.AttachComponent(std::move(component), true);

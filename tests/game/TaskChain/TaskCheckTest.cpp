@@ -48,7 +48,7 @@ TEST(TaskCheckTest, TheCheckRefusesTaskDataWithoutAFullTaskLine) {
     std::filesystem::remove_all(dir);
     std::vector<std::string> problems;
     for (const engine::ContentError& problem : check.problems) {
-        if (problem.Format().starts_with("data/")) {
+        if (!problem.IsWarning() && problem.Format().starts_with("data/")) {
             problems.push_back(problem.Format());
         }
     }

@@ -81,10 +81,22 @@ std::vector<std::string> Entries(const Json& list) {
     return entries;
 }
 
+// True when every problem line of `report` is the warning of an empty text: what the completion
+// leaves for the author to write.
+bool OnlyEmptyTextWarnings(const std::string& report) {
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(": warning: has an empty text in ") == std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST_F(ContentCompletionTest, AppendsEachMissingLanguageInLanguageOrderAndKeepsEveryEntry) {
     ASSERT_EQ(Run(RunCommand::Check, false, content), 1) << "the fixture's labels lack languages";
     ASSERT_EQ(Complete(), 0) << err.str();
-    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(OnlyEmptyTextWarnings(err.str())) << err.str();
 
     const Json texts = Parse("data/texts.json");
     const Json menu = Parse("scenes/menu.json");
@@ -147,8 +159,9 @@ TEST_F(ContentCompletionTest, AppendsEachMissingLanguageInLanguageOrderAndKeepsE
          }) {
         EXPECT_NE(report.find(line), std::string::npos) << line << "in:\n" << report;
     }
-    EXPECT_TRUE(report.ends_with("checked 5 content files in " + content.string() + ": 0 errors\n"))
-        << report;
+    EXPECT_NE(report.find("checked 5 content files in " + content.string() + ": 0 errors, "),
+              std::string::npos)
+        << "the appended entries are empty texts, which warn: " << report;
     EXPECT_EQ(Run(RunCommand::Check, false, content), 0) << err.str();
 }
 
@@ -199,7 +212,8 @@ TEST_F(ContentCompletionTest, LeavesCompleteFilesAsTheyAreByteForByte) {
     const auto completed = Snapshot(content);
     ASSERT_EQ(Complete(), 0) << err.str();
     EXPECT_EQ(Snapshot(content), completed);
-    EXPECT_EQ(out.str(), "checked 5 content files in " + content.string() + ": 0 errors\n");
+    EXPECT_TRUE(out.str().starts_with("checked 5 content files in " + content.string() + ": 0 errors"))
+        << out.str();
 
     // The shipped content has every list complete.
     const std::filesystem::path shipped = dir / "shipped";
@@ -224,7 +238,7 @@ TEST_F(ContentCompletionTest, WritesNoFileThatStillHasAnErrorAndSaysWhy) {
     EXPECT_NE(err.str().find("data/broken.json:/assets/typo/fields/translation: "), std::string::npos)
         << err.str();
     EXPECT_EQ(out.str().find("data/broken.json"), std::string::npos) << "nothing reported as completed";
-    EXPECT_TRUE(out.str().ends_with(": 1 error\n")) << out.str();
+    EXPECT_NE(out.str().find(": 1 error, "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("completed data/texts.json:/assets/fresh"), std::string::npos)
         << "the sound files are still completed";
 }
