@@ -25,9 +25,7 @@ World::~World() {
             roots.push_back(object.get());
         }
     }
-    for (GameObject* root : roots) {
-        DestroyNow(*root);
-    }
+    DestroyTogether(roots);
     _components.clear();
     _destroyedComponents.clear();
     _objects.clear();
@@ -256,9 +254,7 @@ Scene& World::ReplaceScenes(std::string path) {
             roots.push_back(object.get());
         }
     }
-    for (GameObject* root : roots) {
-        DestroyNow(*root);
-    }
+    DestroyTogether(roots);
     SweepDestroyed();
     std::erase_if(_scenes, [&](const auto& scene) { return scene.get() != _keptScene; });
     _scenes.push_back(std::make_unique<Scene>(_nextSceneHandle++, std::move(path)));
@@ -267,6 +263,24 @@ Scene& World::ReplaceScenes(std::string path) {
         module->OnScenesReplaced();
     }
     return *_activeScene;
+}
+
+void World::DestroyTogether(const std::vector<GameObject*>& roots) {
+    // Everything going is marked first, so a collider released early sends no trigger exit to an
+    // object that goes with it: a teardown is not something its own objects live through.
+    for (GameObject* root : roots) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(*root, subtree);
+        for (GameObject* node : subtree) {
+            node->_destroyRequested = true;
+            for (const auto& component : node->_components) {
+                component->_destroyRequested = true;
+            }
+        }
+    }
+    for (GameObject* root : roots) {
+        DestroyNow(*root);
+    }
 }
 
 void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {

@@ -150,6 +150,8 @@ private:
     void RunPostedWork();
     void FlushDestroys();
     void DestroyNow(GameObject& object);
+    /// Destroys the subtrees at once, as one teardown: no trigger message passes between them.
+    void DestroyTogether(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component& component);
     /// Frees the objects and forgets the components that DestroyNow marked.
     void SweepDestroyed();

@@ -58,7 +58,8 @@ class TriggerContacts;
 ///   phase. Off, teleport, on: exit, then an enter wherever it now overlaps (the same volume included). An
 ///   object switched off hears nothing.
 /// - Switched on, or created, overlapping: an enter at the next phase.
-/// - Destroyed: its pairs end at once, with the exit sent to the other side's object only.
+/// - Destroyed: its pairs end at once, with the exit sent to the other side's object only. A scene change
+///   (and the world's end) tears its objects down together: no exit passes between two that both go.
 class PhysicsWorld final : public WorldModule {
 public:
     static constexpr int LayerCount = 32;

@@ -139,6 +139,20 @@ TEST_F(TriggerContactTest, ASwitchedOffOrDestroyedColliderEndsItsContacts) {
     EXPECT_EQ(Hooks(), (Lines{"room.Exit(boy)"}));
 }
 
+TEST_F(TriggerContactTest, AReplacedSceneTearsDownWithoutExitsAmongItsObjectsButAKeptOneHearsIt) {
+    boy.GetTransform().SetPosition({0.f, 0.05f, 0.f});
+    engine::CharacterController& keeper = Character("keeper", {0.5f, 0.05f, 0.f});
+    keeper.GetGameObject().AddComponent<TriggerRecorder>();
+    keeper.GetGameObject().SetLayer(BoyLayer);
+    world.DontDestroyOnLoad(keeper.GetGameObject());
+    Frames(1);
+    world.GetTrace().Clear();
+
+    world.ReplaceScenes("next");
+    EXPECT_EQ(Hooks(), (Lines{"keeper.Exit(room)"}))
+        << "the room and the boy go together; the kept body outlives the room";
+}
+
 TEST_F(TriggerContactTest, AColliderReParentedUnderOrAwayFromAKinematicBodyFollowsAtTheNextPhase) {
     engine::GameObject& mom = world.CreateGameObject("mom");
     mom.AddComponent<engine::KinematicBody>();
