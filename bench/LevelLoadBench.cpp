@@ -5,14 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
+#include "bench/BenchAct.h"
 #include "engine/content/ContentManager.h"
 #include "engine/core/World.h"
 #include "engine/trace/Trace.h"
+#include "game/Infrastructure/Entry.h"
 
 namespace {
 
@@ -26,37 +29,55 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
     return nlohmann::json::parse(buffer.str());
 }
 
-/// A level to load: its scene, the id of its level root, its first task, and an item it can
-/// spawn more of.
+/// A level to load: its scene, where its level root is written, its first task, an item it can
+/// spawn more of, and the level chosen before it loads (act 1's root depends on it).
 struct Level {
-    const char* name;
-    const char* scene;
-    const char* root;
-    const char* firstTask;
-    const char* itemTemplate;
-    const char* item;
+    std::string label;
+    std::string scene;
+    std::size_t rootObject = 0;
+    std::size_t rootComponent = 0;
+    std::string firstTask;
+    std::string itemTemplate;
+    std::string item;
+    std::optional<game::Level> chosen;
 };
-constexpr Level TestLevel{"testlevel", "scenes/testlevel.json",       "level",
-                          "Shelf",     "templates/items/marble.json", "data/testlevel.json#item_marble"};
-constexpr Level Act1{
-    "act1", "scenes/act1.json", "home", "Desk", "templates/act1/items/coin.json", "data/act1.json#item_coin"};
+
+Level FromAct(const BenchAct& act) {
+    return Level{act.label,     act.scene,        act.rootObject, act.rootComponent,
+                 act.firstTask, act.itemTemplate, act.item,       act.level};
+}
+
+/// The test level, whose root is the object "level".
+std::optional<Level> TestLevel() {
+    const std::string scene = "scenes/testlevel.json";
+    const nlohmann::json objects =
+        ReadJsonFile(std::filesystem::path(TIPTOE_DEFAULT_CONTENT_DIR) / scene)["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i].value("id", "") == "level") {
+            return Level{"testlevel",
+                         scene,
+                         i,
+                         0,
+                         "Shelf",
+                         "templates/items/marble.json",
+                         "data/testlevel.json#item_marble",
+                         std::nullopt};
+        }
+    }
+    return std::nullopt;
+}
 
 /// A copy of the game's content with scenes/bench.json: the level with `extra` more item
 /// spawners, in a grid beside the house, on its level root's list, and no first-task delay, so
 /// that the first task follows the last load at once.
 std::filesystem::path WriteContent(const Level& level, int extra) {
     const auto dir =
-        std::filesystem::temp_directory_path() / ("tiptoe_level_load_bench_" + std::string(level.name) + "_" +
+        std::filesystem::temp_directory_path() / ("tiptoe_level_load_bench_" + level.label + "_" +
                                                   std::to_string(extra) + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::copy(TIPTOE_DEFAULT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
     nlohmann::json scene = ReadJsonFile(dir / level.scene);
-    nlohmann::json* root = nullptr;
-    for (nlohmann::json& object : scene["objects"]) {
-        if (object.value("id", "") == level.root) {
-            root = &object["components"][0]["fields"];
-        }
-    }
+    nlohmann::json& root = scene["objects"][level.rootObject]["components"][level.rootComponent]["fields"];
     for (int i = 0; i < extra; ++i) {
         const std::string id = "benchItem" + std::to_string(i);
         scene["objects"].push_back(
@@ -65,9 +86,9 @@ std::filesystem::path WriteContent(const Level& level, int extra) {
              {"components",
               {{{"type", "PickableSpawner"},
                 {"fields", {{"_assetToSpawn", level.itemTemplate}, {"_item", level.item}}}}}}});
-        (*root)["_itemSpawners"].push_back({{"ref", id}, {"component", "PickableSpawner"}});
+        root["_itemSpawners"].push_back({{"ref", id}, {"component", "PickableSpawner"}});
     }
-    (*root)["_firstTaskDelay"] = 0;
+    root["_firstTaskDelay"] = 0;
     std::ofstream(dir / "scenes/bench.json") << scene.dump();
     return dir;
 }
@@ -96,15 +117,15 @@ bool TraceHasSince(engine::World& world, std::size_t from, const std::string& te
 }
 
 // A level from the scene load to its first task: parse, validate and build the scene (its
-// navigation mesh too), then the frames in which the boy, the items and the parents load from
-// their templates and the first task starts. state.range(0) more item spawners on the level
-// root's list. Each iteration has a new application, so nothing is cached; making it and reaching
-// the menu from the first scene are not timed. Each iteration also times a raw parse of the files
-// the level reads; "vsRawParse" is load time over raw-parse time.
-void LevelLoadToFirstTask(benchmark::State& state, const Level& level) {
-    const auto extra = static_cast<int>(state.range(0));
+// navigation mesh and the check of the places parents are sent to), then the frames in which the
+// boy, the items and the parents load from their templates and the first task starts. `extra`
+// more item spawners on the level root's list. Each iteration has a new application, so nothing
+// is cached; making it and reaching the menu from the first scene are not timed. Each iteration
+// also times a raw parse of the files the level reads; "vsRawParse" is load time over raw-parse
+// time.
+void LevelLoadToFirstTask(benchmark::State& state, const Level& level, int extra) {
     const std::filesystem::path dir = WriteContent(level, extra);
-    const std::string started = "task \"" + std::string(level.firstTask) + "\" started";
+    const std::string started = "task \"" + level.firstTask + "\" started";
     const std::vector<std::filesystem::path> files = LevelFiles(dir);
     double loadSeconds = 0.0;
     double rawSeconds = 0.0;
@@ -126,6 +147,13 @@ void LevelLoadToFirstTask(benchmark::State& state, const Level& level) {
         for (int i = 0; i < 90; ++i) {
             app.Step(Frame);
         }
+        if (level.chosen) {
+            if (!game::Entry::Instance) {
+                state.SkipWithError("the first scene made no application root to choose the level on");
+                break;
+            }
+            game::Entry::Instance->SetLevel(*level.chosen);
+        }
         const std::size_t from = app.World().GetTrace().Lines().size();
         const Clock::time_point loadStart = Clock::now();
         const bool loaded = app.Content().LoadScene("scenes/bench.json");
@@ -142,28 +170,45 @@ void LevelLoadToFirstTask(benchmark::State& state, const Level& level) {
         rawSeconds += std::chrono::duration<double>(rawEnd - rawStart).count();
         state.SetIterationTime(load);
     }
+    state.SetLabel(level.label);
     state.SetItemsProcessed(state.iterations() * extra);
     state.counters["vsRawParse"] = rawSeconds > 0.0 ? loadSeconds / rawSeconds : 0.0;
     state.counters["rawParseMs"] =
         state.iterations() > 0 ? 1000.0 * rawSeconds / static_cast<double>(state.iterations()) : 0.0;
     std::filesystem::remove_all(dir);
 }
+
 void BM_TestLevelLoadToFirstTask(benchmark::State& state) {
-    LevelLoadToFirstTask(state, TestLevel);
-}
-void BM_Act1LoadToFirstTask(benchmark::State& state) {
-    LevelLoadToFirstTask(state, Act1);
+    const std::optional<Level> level = TestLevel();
+    if (!level) {
+        state.SkipWithError("scenes/testlevel.json has no object \"level\"");
+        return;
+    }
+    LevelLoadToFirstTask(state, *level, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_TestLevelLoadToFirstTask)
+    ->ArgName("items")
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Act1LoadToFirstTask)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
+
+// The same for each act: state.range(0) is the act (1 to 4; 5 is act 1's Christmas variant),
+// state.range(1) the extra item spawners, copies of the act's first item.
+void BM_ActLoadToFirstTask(benchmark::State& state) {
+    std::string problem;
+    const std::optional<BenchAct> act =
+        BenchAct::Read(static_cast<int>(state.range(0)), TIPTOE_DEFAULT_CONTENT_DIR, problem);
+    if (!act) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    LevelLoadToFirstTask(state, FromAct(*act), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_ActLoadToFirstTask)
+    ->ArgNames({"act", "items"})
+    ->ArgsProduct({benchmark::CreateDenseRange(BenchAct::First, BenchAct::Last, 1), {100, 1000, 10000}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -27,6 +27,9 @@ class BotAnimator;
 /// height at which content puts check points and the boy's capsule stands.
 class BotMover : public engine::Component {
 public:
+    /// Metres (3-D, from the feet) within which a patrol has arrived at its check point.
+    static constexpr float ArrivalDistance = 0.5f;
+
     static void Reflect(engine::TypeBuilder<BotMover>& type);
 
     /// Starts a patrol to `target` (world space, on the floor). A routine still running goes on
@@ -80,7 +83,7 @@ private:
     glm::vec3 _startPosition{0.f};
     float _defaultSpeed = 0.f;
     engine::RoutineHandle _patrol;
-    const float _eps = 0.5f;
+    const float _eps = ArrivalDistance;
 };
 
 }  // namespace game

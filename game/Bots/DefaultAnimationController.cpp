@@ -10,6 +10,7 @@
 #include "game/Bots/Bot.h"
 #include "game/Bots/BotAnimator.h"
 #include "game/Bots/BotMover.h"
+#include "game/Bots/ParentDestinations.h"
 
 namespace game {
 
@@ -23,6 +24,10 @@ void DefaultAnimationController::CheckFields(engine::FieldCheck& check) const {
         check.Error("_animationName",
                     "empty; name the state of the parents' animation graph that plays at the spot");
     }
+}
+
+void DefaultAnimationController::ListParentDestinations(ParentDestinations& destinations) const {
+    destinations.Add("idle spot", GetGameObject(), *this);
 }
 
 void DefaultAnimationController::Awake() {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/Bots/ParentDestinationSource.h"
 
 namespace engine {
 class Collider;
@@ -24,13 +25,15 @@ class Bot;
 /// nothing, and an exit restores only what this spot changed, on the parent it changed.
 ///
 /// Trace (channel "bot"): `"Mom" idles "STATE" at "SPOT"`, `"Mom" leaves "SPOT"`.
-class DefaultAnimationController : public engine::Component {
+class DefaultAnimationController : public engine::Component, public ParentDestinationSource {
 public:
     /// Content fields "_animationName", "_offset" (metres).
     static void Reflect(engine::TypeBuilder<DefaultAnimationController>& type);
 
     /// The spot needs the state it plays.
     void CheckFields(engine::FieldCheck& check) const override;
+    /// The spot itself: a parent that idles here is placed on it.
+    void ListParentDestinations(ParentDestinations& destinations) const override;
 
 protected:
     void Awake() override;

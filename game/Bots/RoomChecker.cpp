@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/Bots/ParentDestinations.h"
 #include "game/Player/Player.h"
 
 namespace game {
@@ -38,6 +39,11 @@ void RoomChecker::OnTriggerExit(engine::Collider& other) {
 
 void RoomChecker::Trace() const {
     GetWorld().GetTrace().Emit("bot", "\"" + GetGameObject().Name() + "\" boy " + (_inRoom ? "in" : "out"));
+}
+
+void RoomChecker::ListParentDestinations(ParentDestinations& destinations) const {
+    destinations.AddSpawnerCalls(OnEnter.PersistentCalls(), *this);
+    destinations.AddSpawnerCalls(OnExit.PersistentCalls(), *this);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/events/WiredEvent.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/Bots/ParentDestinationSource.h"
 
 namespace engine {
 class Collider;
@@ -14,9 +15,12 @@ namespace game {
 /// inside it (those on his Player's object or below), so a parent walking in or out changes
 /// nothing; the boy is in his room while one of his colliders is inside. OnEnter and OnExit are
 /// raised after each of the boy's colliders enters or leaves.
-class RoomChecker : public engine::Component {
+class RoomChecker : public engine::Component, public ParentDestinationSource {
 public:
     static void Reflect(engine::TypeBuilder<RoomChecker>& type);
+
+    /// The places its events send a parent to.
+    void ListParentDestinations(ParentDestinations& destinations) const override;
 
     [[nodiscard]] bool InRoom() const { return _inRoom; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Bots/ParentDestinations.h"
 
 namespace game {
 
@@ -110,6 +111,10 @@ void DoorBase::PlayMotionSound() {
 
 void DoorBase::Trace(std::string_view what) const {
     GetWorld().GetTrace().Emit("door", "\"" + GetGameObject().Name() + "\" " + std::string(what));
+}
+
+void DoorBase::ListParentDestinations(ParentDestinations& destinations) const {
+    destinations.AddSpawnerCalls(OnUse.PersistentCalls(), *this);
 }
 
 }  // namespace game

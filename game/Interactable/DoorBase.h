@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/time/Routine.h"
+#include "game/Bots/ParentDestinationSource.h"
 #include "game/Interactable/Interactable.h"
 
 namespace game {
@@ -21,7 +22,7 @@ namespace game {
 ///
 /// Trace (channel "door"), by the object's name: `"NAME" open` and `"NAME" close` when a use
 /// begins, `"NAME" locked` and `"NAME" cooldown` when a use is refused.
-class DoorBase : public Interactable {
+class DoorBase : public Interactable, public ParentDestinationSource {
 public:
     /// End tolerance of a motion: degrees for a door, metres for a drawer.
     static constexpr float Eps = 0.1f;
@@ -40,6 +41,8 @@ public:
     /// A door needs a collider to switch (its own or one of its object's), one kept out of the
     /// navigation mesh, and a source for the clips it has.
     void CheckFields(engine::FieldCheck& check) const override;
+    /// The places its event sends a parent to.
+    void ListParentDestinations(ParentDestinations& destinations) const override;
 
     [[nodiscard]] bool CanUse() const { return _canUse; }
     void SetCanUse(bool canUse) { _canUse = canUse; }

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCheck.h"
 #include "engine/core/World.h"
+#include "game/Bots/ParentDestinations.h"
 #include "game/Inventory/Inventory.h"
 #include "game/Inventory/InventoryItem.h"
 
@@ -32,6 +33,10 @@ void ItemSearcher::Interact() {
     }
     _inventory->UseItem(*_item);
     OnFind.Invoke();
+}
+
+void ItemSearcher::ListParentDestinations(ParentDestinations& destinations) const {
+    destinations.AddSpawnerCalls(OnFind.PersistentCalls(), *this);
 }
 
 }  // namespace game

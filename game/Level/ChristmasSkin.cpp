@@ -3,6 +3,7 @@
 #include "engine/content/FieldCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/Bots/ParentDestinations.h"
 #include "game/Infrastructure/Entry.h"
 
 namespace game {
@@ -33,6 +34,10 @@ void ChristmasSkin::Start() {
     if (isChristmas) {
         OnChristmas.Invoke();
     }
+}
+
+void ChristmasSkin::ListParentDestinations(ParentDestinations& destinations) const {
+    destinations.AddSpawnerCalls(OnChristmas.PersistentCalls(), *this);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/Interactable/ItemSearcher.h"
 #include "game/Interactable/ItemsRemover.h"
 #include "game/Inventory/Inventory.h"
+#include "game/Level/NavMeshCoverage.h"
 #include "game/Player/Player.h"
 #include "game/Spawners/BotSpawner.h"
 #include "game/Spawners/PickableSpawner.h"
@@ -67,6 +68,7 @@ void Gameplay::CheckFields(engine::FieldCheck& check) const {
 void Gameplay::Start() {
     engine::World& world = GetWorld();
     Trace("start");
+    CheckNavigation();
     _inventory = std::make_unique<Inventory>(&world.GetTrace());
     if (!_firstTask) {
         world.Log().Error(Describe() + ": _firstTask is not set; no task will start");
@@ -84,6 +86,15 @@ void Gameplay::Start() {
             }
         },
         nullptr);
+}
+
+void Gameplay::CheckNavigation() const {
+    if (!_momSpawner && !_dadSpawner) {
+        return;  // no parent walks this level
+    }
+    const NavMeshCoverage::Result coverage = NavMeshCoverage::Check(GetWorld(), *GetGameObject().GetScene());
+    Trace("navigation covers " + std::to_string(coverage.places - coverage.uncovered) + " of " +
+          std::to_string(coverage.places) + " parent places");
 }
 
 void Gameplay::OnPlayer() {

@@ -28,8 +28,10 @@ class TaskItem;
 /// items (then the remover and the searchers), the parents, the curtain lifted, and the first
 /// task `_firstTaskDelay` seconds of scaled time later. Nothing waits for the item and parent
 /// loads; they arrive whenever they complete, each parent then registered in the bot client.
-/// Traces (channel "level"): `start`, `player built`, `items spawned N`, `parents spawned N`,
-/// `parent "NAME" registered`, `first task in S s`, `first task "NAME"`.
+/// At its start it checks that the scene's navigation mesh reaches every place a parent is sent
+/// to (NavMeshCoverage), when the level has a parent.
+/// Traces (channel "level"): `start`, `navigation covers N of M parent places`, `player built`, `items
+/// spawned N`, `parents spawned N`, `parent "NAME" registered`, `first task in S s`, `first task "NAME"`.
 class Gameplay : public LevelRoot {
 public:
     static void Reflect(engine::TypeBuilder<Gameplay>& type);
@@ -53,6 +55,8 @@ protected:
     void Start() override;
 
 private:
+    /// Logs each place a parent is sent to that the navigation mesh misses.
+    void CheckNavigation() const;
     void OnPlayer();
     void CreateItems();
     void CreateBots();

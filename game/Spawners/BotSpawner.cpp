@@ -7,6 +7,7 @@
 #include "game/Bots/Bot.h"
 #include "game/Bots/BotMover.h"
 #include "game/Bots/BotVision.h"
+#include "game/Bots/ParentDestinations.h"
 #include "game/Bots/RoomChecker.h"
 #include "game/Player/Player.h"
 
@@ -25,6 +26,23 @@ void BotSpawner::CheckFields(engine::FieldCheck& check) const {
     if (!check.TemplateRootHas<Bot>(_assetToSpawn)) {
         check.Error("_assetToSpawn", _assetToSpawn.Path() + " has no Bot on its root object");
     }
+}
+
+void BotSpawner::ListParentDestinations(ParentDestinations& destinations) const {
+    destinations.Add("spawn point", GetGameObject(), *this);
+}
+
+const char* BotSpawner::DestinationKind(std::string_view method) {
+    if (method == "SetBotDefaultPlace") {
+        return "home";
+    }
+    if (method == "SetBotDefaultPlaceAndGoTo") {
+        return "home and target";
+    }
+    if (method == "SetBotTarget") {
+        return "target";
+    }
+    return nullptr;
 }
 
 void BotSpawner::Spawn(Player& player, RoomChecker& roomChecker,

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/Bots/ParentDestinationSource.h"
 #include "game/Messages/SpeakerType.h"
 #include "game/Spawners/Spawner.h"
 
@@ -24,7 +26,7 @@ class RoomChecker;
 /// switch its search. The handles do nothing (a warning in the log) before the parent is built.
 /// Traces (channel "bot", the parent by its object's name): `"Mom" built at "SPAWNER"`,
 /// `"Mom" home "TARGET"`, `"Mom" goes to "TARGET"`, `"Mom" search on` / `search off`.
-class BotSpawner final : public Spawner {
+class BotSpawner final : public Spawner, public ParentDestinationSource {
 public:
     static void Reflect(engine::TypeBuilder<BotSpawner>& type);
 
@@ -45,6 +47,12 @@ public:
 
     /// A parent's template must have its Bot on its root.
     void CheckFields(engine::FieldCheck& check) const override;
+
+    /// The spawner's own place: the parent stands there when built and comes back after a catch.
+    void ListParentDestinations(ParentDestinations& destinations) const override;
+    /// What a handle called by name makes of its target object for the parent ("home", "target",
+    /// "home and target"), or nullptr for a handle that sends it nowhere.
+    [[nodiscard]] static const char* DestinationKind(std::string_view method);
 
 protected:
     void Complete(const engine::Template& loaded) override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/FieldCheck.h"
+#include "game/Bots/ParentDestinations.h"
 #include "game/Inventory/Inventory.h"
 #include "game/Inventory/InventoryItem.h"
 #include "game/Localization/InteractableLocalization.h"
@@ -27,6 +28,10 @@ void MultyItemTask::CheckFields(engine::FieldCheck& check) const {
             check.Error("_requiredItems", i, "empty; the task could never be done");
         }
     }
+}
+
+void MultyItemTask::ListParentDestinations(ParentDestinations& destinations) const {
+    destinations.AddSpawnerCalls(OnDone.PersistentCalls(), *this);
 }
 
 void MultyItemTask::Awake() {

@@ -22,6 +22,8 @@ public:
     void Construct(Inventory& inventory, Player& player, BotClient& botClient) override;
     void Interact() override;
     void CheckFields(engine::FieldCheck& check) const override;
+    /// The places its event sends a parent to; it calls no parent itself.
+    void ListParentDestinations(ParentDestinations& destinations) const override;
 
     engine::WiredEvent<> OnDone;
 

@@ -1,6 +1,7 @@
 #include "game/TaskChain/PickableTask.h"
 
 #include "engine/content/FieldCheck.h"
+#include "game/Bots/ParentDestinations.h"
 #include "game/Interactable/Pickable.h"
 #include "game/Spawners/PickableSpawner.h"
 
@@ -20,6 +21,12 @@ void PickableTask::CheckFields(engine::FieldCheck& check) const {
     if (!check.IsSet(_spawner)) {
         check.Error("_spawner", "not set; the task has no item to hand over");
     }
+}
+
+void PickableTask::ListParentDestinations(ParentDestinations& destinations) const {
+    ListCheckPoint(destinations);
+    destinations.AddSpawnerCalls(OnInteract.PersistentCalls(), *this);
+    destinations.AddSpawnerCalls(OnStart.PersistentCalls(), *this);
 }
 
 void PickableTask::Awake() {

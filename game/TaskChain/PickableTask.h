@@ -19,6 +19,8 @@ public:
     void Construct(Inventory& inventory, Player& player, BotClient& botClient) override;
     void Interact() override;
     void CheckFields(engine::FieldCheck& check) const override;
+    /// Its check point and the places its events send a parent to.
+    void ListParentDestinations(ParentDestinations& destinations) const override;
 
     engine::WiredEvent<> OnInteract;
     engine::WiredEvent<> OnStart;

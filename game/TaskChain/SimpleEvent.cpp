@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/Bots/ParentDestinations.h"
 
 namespace game {
 
@@ -12,6 +13,10 @@ void SimpleEvent::Reflect(engine::TypeBuilder<SimpleEvent>& type) {
 void SimpleEvent::InvokeEvent() {
     GetWorld().GetTrace().Emit("relay", "\"" + GetGameObject().Name() + "\" raised");
     MyEvent.Invoke();
+}
+
+void SimpleEvent::ListParentDestinations(ParentDestinations& destinations) const {
+    destinations.AddSpawnerCalls(MyEvent.PersistentCalls(), *this);
 }
 
 }  // namespace game

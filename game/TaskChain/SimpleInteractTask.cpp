@@ -1,5 +1,6 @@
 #include "game/TaskChain/SimpleInteractTask.h"
 #include "engine/content/FieldCheck.h"
+#include "game/Bots/ParentDestinations.h"
 
 namespace game {
 
@@ -12,6 +13,11 @@ void SimpleInteractTask::CheckFields(engine::FieldCheck& check) const {
     Task::CheckFields(check);
     CheckParentCall(check);
     CheckTaskData(check);
+}
+
+void SimpleInteractTask::ListParentDestinations(ParentDestinations& destinations) const {
+    ListCheckPoint(destinations);
+    destinations.AddSpawnerCalls(OnInteract.PersistentCalls(), *this);
 }
 
 void SimpleInteractTask::Awake() {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/Bots/BotClient.h"
+#include "game/Bots/ParentDestinations.h"
 #include "game/Inventory/Inventory.h"
 #include "game/Messages/MessageShower.h"
 #include "game/Player/Player.h"
@@ -37,6 +38,12 @@ void Task::CheckParentCall(engine::FieldCheck& check) const {
 void Task::CheckTaskData(engine::FieldCheck& check) const {
     if (!check.IsSet(_taskData)) {
         check.Error("_taskData", "not set; the task has no task line");
+    }
+}
+
+void Task::ListCheckPoint(ParentDestinations& destinations) const {
+    if (_parentTrigger != ParentTrigger::None && _parentCheckPoint) {
+        destinations.Add("check point", _parentCheckPoint->GetGameObject(), *this);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/FieldRange.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/Bots/ParentDestinationSource.h"
 #include "game/Bots/ParentTrigger.h"
 #include "game/Interactable/Interactable.h"
 #include "game/TaskChain/TaskData.h"
@@ -27,7 +28,7 @@ class Player;
 /// goes no further.
 /// Traces (channel "task"): `"Name" started`, `"Name" done`, `"Name" next "NextName"` or
 /// `"Name" next victory`, `"Name" calls Mom to "CheckPoint"`.
-class Task : public Interactable {
+class Task : public Interactable, public ParentDestinationSource {
 public:
     /// Starts the task: enables its collider, marks it running, raises OnTaskStarted and follows
     /// the bot client's continue; the kind then shows its task line and says its start lines. The
@@ -74,6 +75,9 @@ protected:
     /// parent needs a check point, and the task needs its task data.
     void CheckParentCall(engine::FieldCheck& check) const;
     void CheckTaskData(engine::FieldCheck& check) const;
+    /// The check point, when the task calls a parent to one (for the kinds that wait with
+    /// CheckNext).
+    void ListCheckPoint(ParentDestinations& destinations) const;
 
     /// Marks the task done and schedules "TriggerBot" (a parent is called) or "StartNext" after
     /// the data's delay plus `_nextDelay`.

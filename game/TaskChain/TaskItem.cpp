@@ -1,6 +1,7 @@
 #include "game/TaskChain/TaskItem.h"
 
 #include "engine/content/FieldCheck.h"
+#include "game/Bots/ParentDestinations.h"
 #include "game/Inventory/Inventory.h"
 #include "game/Messages/MessageShower.h"
 
@@ -27,6 +28,13 @@ void TaskItem::CheckFields(engine::FieldCheck& check) const {
     if (!_taskData->_notFoundMessage) {
         check.Error("_taskData", "its task data " + _taskData->ContentPath() + " has no _notFoundMessage");
     }
+}
+
+void TaskItem::ListParentDestinations(ParentDestinations& destinations) const {
+    ListCheckPoint(destinations);
+    destinations.AddSpawnerCalls(onStart.PersistentCalls(), *this);
+    destinations.AddSpawnerCalls(onUse.PersistentCalls(), *this);
+    destinations.AddSpawnerCalls(onNotFound.PersistentCalls(), *this);
 }
 
 void TaskItem::Awake() {

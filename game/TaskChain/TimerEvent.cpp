@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/Bots/ParentDestinations.h"
 
 namespace game {
 
@@ -23,6 +24,10 @@ void TimerEvent::InvokeEvent(float delay) {
 void TimerEvent::TimeTick() {
     GetWorld().GetTrace().Emit("relay", "\"" + GetGameObject().Name() + "\" raised");
     OnTimer.Invoke();
+}
+
+void TimerEvent::ListParentDestinations(ParentDestinations& destinations) const {
+    destinations.AddSpawnerCalls(OnTimer.PersistentCalls(), *this);
 }
 
 }  // namespace game

@@ -41,7 +41,8 @@ public:
 
 /// The game's content with the small level scenes of tests/data/level laid over it (variants of
 /// the test level: no parents, only Dad, a Mom spawner that builds Dad, a boy's template without a
-/// Player or with errors, the Christmas pair of roots; a menu with the settings panel and a miswired
+/// Player or with errors, the Christmas pair of roots, places parents are sent to off the navigation
+/// mesh, no walkable floor; a menu with the settings panel and a miswired
 /// one), copied into a folder of the test's own.
 /// SetUp starts from the first scene, as a player would, so that the curtain and the scene loader
 /// exist; Enter then loads a level scene.
