@@ -22,7 +22,10 @@ void LocalizationService::Change(Language language) {
     }
     _current = language;
     if (_trace != nullptr) {
-        _trace->Emit("language", "\"" + std::string(LanguageName(language)) + "\"");
+        std::string quoted = "\"";
+        quoted += LanguageName(language);
+        quoted += '"';
+        _trace->Emit("language", quoted);
     }
     OnChangeLanguage.Raise(language);
 }
