@@ -8,6 +8,7 @@
 #include "app/ContentCheck.h"
 #include "app/ContentCompletion.h"
 #include "app/ScenarioPlayer.h"
+#include "engine/content/ContentManager.h"
 
 namespace app {
 
@@ -90,6 +91,12 @@ int Runner::Play(std::ostream& out, std::ostream& err) {
     world.GetTrace().Emit("runner", "end after " + std::to_string(world.Time().FrameCount()) + " frames");
     for (const std::string& failure : failures) {
         err << failure << '\n';
+    }
+    if (const std::size_t errors = application.Content().ErrorCount(); errors > 0) {
+        // A scene or template that failed to load mid-run: the trace has each error at its place.
+        err << "tiptoe: " << errors << (errors == 1 ? " content error" : " content errors")
+            << " during the run (in the trace); run 'tiptoe check' for the content folder\n";
+        return 1;
     }
     return failures.empty() ? 0 : 1;
 }

@@ -26,6 +26,7 @@ void ContentManager::Report(const std::vector<ContentError>& errors, std::vector
         if (error.IsWarning()) {
             _world.Log().Warning(error.Format());
         } else {
+            ++_errorCount;
             _world.Log().Error(error.Format());
         }
     }

@@ -79,6 +79,9 @@ public:
     /// (the root's own scale kept). Returns the copy's root.
     GameObject* Instantiate(const Template& source, glm::vec3 position, glm::quat rotation);
 
+    /// Content errors (not warnings) met by the loads so far: a run that met any is not a pass.
+    [[nodiscard]] std::size_t ErrorCount() const { return _errorCount; }
+
 private:
     using Pose = std::pair<glm::vec3, glm::quat>;
     GameObject* Build(const Template& source, Transform* parent, const std::optional<Pose>& pose);
@@ -90,6 +93,7 @@ private:
     int _latencyFrames = 1;
     std::vector<std::uint64_t> _scenesInFlight;  // ids of asynchronous scene loads not yet run
     std::uint64_t _nextSceneLoad = 1;
+    std::size_t _errorCount = 0;
 };
 
 }  // namespace engine

@@ -198,6 +198,22 @@ TEST_F(RunnerTest, PlayWithBrokenContentSaysWhatToRun) {
     EXPECT_NE(err.str().find("run 'tiptoe check'"), std::string::npos) << err.str();
 }
 
+TEST_F(RunnerTest, ASceneThatFailsToLoadDuringTheRunFailsThePlay) {
+    // The first scene is sound; the menu it loads has an unknown difficulty.
+    RunOptions options = Play();
+    options.contentDir =
+        ContentWith("scenes/menu.json", Replaced(ShippedFile("scenes/menu.json"),
+                                                 "\"complexity\": \"Practice\"", "\"complexity\": \"Bogus\""))
+            .string();
+    options.seconds = 1.f;
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(out.str().find("scene load failed scenes/menu.json: 1 error"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("unknown Complexity 'Bogus'"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("tiptoe: 1 content error during the run (in the trace); run 'tiptoe check'"),
+              std::string::npos)
+        << err.str();
+}
+
 TEST_F(RunnerTest, ControlMapErrorsAreContentErrorsOfCheckAndOfPlay) {
     const std::string path = "input/PlayerInputActions.json";
     const struct {
