@@ -293,7 +293,12 @@ std::string Separator(const JsonSource& source, Span container, const std::vecto
         return std::string(source.Text({starts[starts.size() - 2].end, starts.back().begin}));
     }
     const std::string_view before = source.Text({container.begin + 1, starts.front().begin});
-    return before.find('\n') == std::string_view::npos ? std::string(", ") : "," + std::string(before);
+    if (before.find('\n') == std::string_view::npos) {
+        return ", ";
+    }
+    std::string separator = ",";
+    separator += before;
+    return separator;
 }
 
 // The indentation of a line that starts after `separator`, following an entry at `previous`.
@@ -303,37 +308,46 @@ std::string IndentAfter(const JsonSource& source, std::string_view separator, st
                                                          : separator.substr(newline + 1));
 }
 
-// Edits one file's text; every step false when the place is not where the document has it.
+// Edits one file's text: every step reads the text as it was and records what replaces which
+// bytes, so each place is found in the one reading of the file; Result puts it together. Every step
+// is false when the place is not where the document has it.
 class TextSplice {
 public:
-    explicit TextSplice(std::string text) : _text(std::move(text)), _step(JsonSource(_text).IndentStep()) {}
+    explicit TextSplice(std::string text)
+        : _text(std::move(text)), _source(_text), _step(_source.IndentStep()) {}
+    TextSplice(const TextSplice&) = delete;  // _source reads _text
+    TextSplice& operator=(const TextSplice&) = delete;
 
-    [[nodiscard]] const std::string& Text() const { return _text; }
     [[nodiscard]] const std::string& Step() const { return _step; }
-    [[nodiscard]] bool Has(const std::string& pointer) const {
-        return JsonSource(_text).Find(pointer).has_value();
+    [[nodiscard]] bool Has(const std::string& pointer) const { return _source.Find(pointer).has_value(); }
+    [[nodiscard]] bool IsEmptyObject(const std::string& pointer) const {
+        const std::optional<Span> object = _source.Find(pointer);
+        const auto members = object ? _source.Members(*object) : std::nullopt;
+        return members && members->empty();
+    }
+    [[nodiscard]] std::string_view LineIndentOf(const std::string& pointer) const {
+        const std::optional<Span> found = _source.Find(pointer);
+        return found ? _source.LineIndent(found->begin) : std::string_view();
     }
 
     bool AppendEntries(const std::string& pointer, const std::vector<game::Language>& languages) {
-        const JsonSource source(_text);
-        const std::optional<Span> list = source.Find(pointer);
-        const auto elements = list ? source.Elements(*list) : std::nullopt;
+        const std::optional<Span> list = _source.Find(pointer);
+        const auto elements = list ? _source.Elements(*list) : std::nullopt;
         if (!elements) {
             return false;
         }
         if (elements->empty()) {
-            const std::string text = NewList(languages, source.LineIndent(list->begin), _step);
-            _text.replace(list->begin, list->end - list->begin, text);
+            Replace(*list, NewList(languages, _source.LineIndent(list->begin), _step));
             return true;
         }
-        const std::string separator = Separator(source, *list, *elements);
-        const std::string_view model = source.Text(elements->back());
+        const std::string separator = Separator(_source, *list, *elements);
+        const std::string_view model = _source.Text(elements->back());
         std::string added;
         for (const game::Language language : languages) {
             added += separator;
             added += EntryLike(model, language).value_or(NewEntry(language));
         }
-        _text.insert(elements->back().end, added);
+        Insert(elements->back().end, std::move(added));
         return true;
     }
 
@@ -343,55 +357,81 @@ public:
     // for the indentation of the member's line.
     bool AddMember(const std::string& pointer, std::string_view key, Place place,
                    const std::function<std::string(const std::string& indent)>& value) {
-        const JsonSource source(_text);
-        const std::optional<Span> object = source.Find(pointer);
-        const auto members = object ? source.Members(*object) : std::nullopt;
+        const std::optional<Span> object = _source.Find(pointer);
+        const auto members = object ? _source.Members(*object) : std::nullopt;
         if (!members) {
             return false;
         }
         if (members->empty()) {
             std::string text = "{" + Quote(key) + ": ";
-            text += value(std::string(source.LineIndent(object->begin)));
+            text += value(std::string(_source.LineIndent(object->begin)));
             text += '}';
-            _text.replace(object->begin, object->end - object->begin, text);
+            Replace(*object, std::move(text));
             return true;
         }
         std::vector<Span> starts;
         for (const JsonSource::Member& member : *members) {
             starts.push_back({member.keySpan.begin, member.value.end});
         }
-        const std::string separator = Separator(source, *object, starts);
+        const std::string separator = Separator(_source, *object, starts);
         if (place == Place::First) {
             const JsonSource::Member& first = members->front();
             std::string text = Quote(key);
-            text += source.Text({first.keySpan.end, first.value.begin});  // the same colon
-            text += value(std::string(source.LineIndent(first.keySpan.begin)));
+            text += _source.Text({first.keySpan.end, first.value.begin});  // the same colon
+            text += value(std::string(_source.LineIndent(first.keySpan.begin)));
             text += separator;
-            _text.insert(first.keySpan.begin, text);
+            Insert(first.keySpan.begin, std::move(text));
             return true;
         }
         const JsonSource::Member& last = members->back();
         std::string text = separator;
-        const std::string indent = IndentAfter(source, text, last.keySpan.begin);
+        const std::string indent = IndentAfter(_source, text, last.keySpan.begin);
         text += Quote(key);
-        text += source.Text({last.keySpan.end, last.value.begin});
+        text += _source.Text({last.keySpan.end, last.value.begin});
         text += value(indent);
-        _text.insert(last.value.end, text);
+        Insert(last.value.end, std::move(text));
         return true;
     }
 
-    bool ReplaceValue(const std::string& pointer, const std::string& value) {
-        const std::optional<Span> found = JsonSource(_text).Find(pointer);
+    bool ReplaceValue(const std::string& pointer, std::string value) {
+        const std::optional<Span> found = _source.Find(pointer);
         if (!found) {
             return false;
         }
-        _text.replace(found->begin, found->end - found->begin, value);
+        Replace(*found, std::move(value));
         return true;
     }
 
+    // The text with every recorded edit; nullopt when two edits would touch the same bytes.
+    [[nodiscard]] std::optional<std::string> Result() {
+        std::stable_sort(_edits.begin(), _edits.end(),
+                         [](const Edit& a, const Edit& b) { return a.place.begin < b.place.begin; });
+        std::string text;
+        std::size_t copied = 0;
+        for (const Edit& edit : _edits) {
+            if (edit.place.begin < copied) {
+                return std::nullopt;
+            }
+            text.append(_text, copied, edit.place.begin - copied);
+            text += edit.text;
+            copied = edit.place.end;
+        }
+        text.append(_text, copied);
+        return text;
+    }
+
 private:
-    std::string _text;
-    std::string _step;
+    struct Edit {
+        Span place;  // the bytes replaced; empty for an insertion
+        std::string text;
+    };
+    void Replace(Span place, std::string text) { _edits.push_back({place, std::move(text)}); }
+    void Insert(std::size_t at, std::string text) { _edits.push_back({{at, at}, std::move(text)}); }
+
+    const std::string _text;
+    const JsonSource _source;
+    const std::string _step;
+    std::vector<Edit> _edits;
 };
 
 std::string LabelRef(const std::string& id) {
@@ -402,19 +442,23 @@ bool Apply(const Completion& completion, TextSplice& splice) {
     const std::string fields = completion.pointer + "/fields";
     const char* listKey =
         completion.type == std::string_view("InteractableLocalization") ? AssetList : LabelList;
+    // With no member to go beside, the whole fields object is written at once.
+    const auto wholeFields = [&](const std::string& indent) {
+        std::string text = "{";
+        if (!completion.label.empty()) {
+            text += Quote(LabelField) + ": " + LabelRef(completion.label);
+        }
+        if (!completion.appended.empty()) {
+            text += completion.label.empty() ? "" : ", ";
+            text += Quote(listKey) + ": " + NewList(completion.appended, indent, splice.Step());
+        }
+        return text + "}";
+    };
     if (!splice.Has(fields)) {
-        return splice.AddMember(
-            completion.pointer, "fields", TextSplice::Place::Last, [&](const std::string& indent) {
-                std::string text = "{";
-                if (!completion.label.empty()) {
-                    text += Quote(LabelField) + ": " + LabelRef(completion.label);
-                }
-                if (!completion.appended.empty()) {
-                    text += completion.label.empty() ? "" : ", ";
-                    text += Quote(listKey) + ": " + NewList(completion.appended, indent, splice.Step());
-                }
-                return text + "}";
-            });
+        return splice.AddMember(completion.pointer, "fields", TextSplice::Place::Last, wholeFields);
+    }
+    if (splice.IsEmptyObject(fields)) {
+        return splice.ReplaceValue(fields, wholeFields(std::string(splice.LineIndentOf(fields))));
     }
     if (!completion.label.empty()) {
         const std::string label = fields + "/" + LabelField;
@@ -503,7 +547,13 @@ ContentCompletion CompleteContent(const engine::ContentLibrary& library, const e
             }
         }
         if (placed) {
-            result.texts.emplace(file, splice.Text());
+            if (std::optional<std::string> text = splice.Result()) {
+                result.texts.emplace(file, std::move(*text));
+            } else {
+                result.problems.push_back({file, result.completions[first].pointer,
+                                           "the completions of this file overlap in its text; complete "
+                                           "its lists by hand"});
+            }
         }
         first = end;
     }

@@ -84,15 +84,30 @@ std::optional<std::size_t> JsonSource::ValueEnd(std::size_t at) const {
 }
 
 std::optional<JsonSource::Span> JsonSource::Root() const {
-    const std::size_t begin = SkipSpace(0);
-    const std::optional<std::size_t> end = ValueEnd(begin);
-    if (!end) {
-        return std::nullopt;
+    if (!_root) {
+        const std::size_t begin = SkipSpace(0);
+        const std::optional<std::size_t> end = ValueEnd(begin);
+        _root = end ? std::optional<Span>(Span{begin, *end}) : std::nullopt;
     }
-    return Span{begin, *end};
+    return *_root;
 }
 
-std::optional<std::vector<JsonSource::Member>> JsonSource::Entries(Span container, bool members) const {
+const JsonSource::Entries& JsonSource::EntriesOf(Span container, bool members) const {
+    // A byte opens one container, so its position names it ('{' members, '[' elements).
+    const auto [found, added] = _entries.try_emplace(container.begin);
+    Entries& cached = found->second;
+    if (added) {
+        cached.entries = ReadEntries(container, members);
+        if (members && cached.entries) {
+            for (std::size_t i = 0; i < cached.entries->size(); ++i) {
+                cached.firstByKey.try_emplace((*cached.entries)[i].key, i);
+            }
+        }
+    }
+    return cached;
+}
+
+std::optional<std::vector<JsonSource::Member>> JsonSource::ReadEntries(Span container, bool members) const {
     const char open = members ? '{' : '[';
     const char close = members ? '}' : ']';
     if (At(container.begin) != open || container.end > _text.size()) {
@@ -141,11 +156,17 @@ std::optional<std::vector<JsonSource::Member>> JsonSource::Entries(Span containe
 }
 
 std::optional<std::vector<JsonSource::Member>> JsonSource::Members(Span object) const {
-    return Entries(object, true);
+    if (At(object.begin) != '{') {
+        return std::nullopt;
+    }
+    return EntriesOf(object, true).entries;
 }
 
 std::optional<std::vector<JsonSource::Span>> JsonSource::Elements(Span array) const {
-    const std::optional<std::vector<Member>> entries = Entries(array, false);
+    if (At(array.begin) != '[') {
+        return std::nullopt;
+    }
+    const std::optional<std::vector<Member>>& entries = EntriesOf(array, false).entries;
     if (!entries) {
         return std::nullopt;
     }
@@ -169,26 +190,25 @@ std::optional<JsonSource::Span> JsonSource::Find(std::string_view pointer) const
         pointer.remove_prefix(slash == std::string_view::npos ? pointer.size() : slash);
         if (At(current->begin) == '{') {
             const std::optional<std::string> key = UnescapeToken(token);
-            const std::optional<std::vector<Member>> members = Members(*current);
-            if (!key || !members) {
+            const Entries& members = EntriesOf(*current, true);
+            if (!key || !members.entries) {
                 return std::nullopt;
             }
-            current.reset();
-            for (const Member& member : *members) {
-                if (member.key == *key) {
-                    current = member.value;  // the first: the reader refuses a key written twice
-                    break;
-                }
+            // The first of a key: the reader refuses a key written twice.
+            const auto found = members.firstByKey.find(*key);
+            if (found == members.firstByKey.end()) {
+                return std::nullopt;
             }
+            current = (*members.entries)[found->second].value;
         } else if (At(current->begin) == '[') {
             std::size_t index = 0;
             const auto [stop, error] = std::from_chars(token.data(), token.data() + token.size(), index);
-            const std::optional<std::vector<Span>> elements = Elements(*current);
+            const std::optional<std::vector<Member>>& elements = EntriesOf(*current, false).entries;
             if (error != std::errc() || stop != token.data() + token.size() || token.empty() || !elements ||
                 index >= elements->size()) {
                 return std::nullopt;
             }
-            current = (*elements)[index];
+            current = (*elements)[index].value;
         } else {
             return std::nullopt;
         }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace app {
@@ -11,7 +12,8 @@ namespace app {
 /// Where the values of a JSON text lie, found by JSON pointer without building a tree, so that an
 /// edit can splice new text in and leave every other byte as it was. Made for text that already
 /// reads as JSON: on anything else a lookup gives nullopt, never reads past the end, and never
-/// recurses (nesting costs no stack).
+/// recurses (nesting costs no stack). Each container is scanned once and remembered, so lookups
+/// of many places in one text cost about one read of it; the text must not change meanwhile.
 class JsonSource {
 public:
     /// [begin, end) in the text.
@@ -26,6 +28,8 @@ public:
     };
 
     explicit JsonSource(std::string_view text) : _text(text) {}
+    JsonSource(const JsonSource&) = delete;  // its memory points into the text it was made for
+    JsonSource& operator=(const JsonSource&) = delete;
 
     /// The value at `pointer` ("" the whole text, "/assets/key~1with~0marks/fields").
     [[nodiscard]] std::optional<Span> Find(std::string_view pointer) const;
@@ -52,10 +56,17 @@ private:
     [[nodiscard]] std::optional<std::size_t> ValueEnd(std::size_t at) const;
     // The value of the whole text.
     [[nodiscard]] std::optional<Span> Root() const;
-    // The members or elements of a container; `members` chooses which.
-    [[nodiscard]] std::optional<std::vector<Member>> Entries(Span container, bool members) const;
+    // The members or elements of a container; `members` chooses which. Read once per container.
+    struct Entries {
+        std::optional<std::vector<Member>> entries;
+        std::unordered_map<std::string, std::size_t> firstByKey;  // members only
+    };
+    [[nodiscard]] const Entries& EntriesOf(Span container, bool members) const;
+    [[nodiscard]] std::optional<std::vector<Member>> ReadEntries(Span container, bool members) const;
 
     std::string_view _text;
+    mutable std::optional<std::optional<Span>> _root;
+    mutable std::unordered_map<std::size_t, Entries> _entries;  // by the container's first byte
 };
 
 }  // namespace app

@@ -199,6 +199,27 @@ TEST_F(ContentCompletionTest, LaysNewEntriesOutLikeTheListTheyJoinAndChangesNoth
 )");
 }
 
+// A label with an empty "fields" object gets its TextLabel and its list in one object.
+TEST_F(ContentCompletionTest, FillsAnEmptyFieldsObjectWithTheLabelAndTheList) {
+    Write("scenes/bare.json", R"({"kind": "scene", "objects": [
+  {"id": "caption", "components": [{"type": "TextLabel"}, {"type": "LocalizationText", "fields": {}}]}
+]}
+)");
+    ASSERT_EQ(Complete(), 0) << err.str();
+    EXPECT_EQ(Read("scenes/bare.json"), R"({"kind": "scene", "objects": [
+  {"id": "caption", "components": [{"type": "TextLabel"}, {"type": "LocalizationText", "fields": {"_text": {"ref": "caption"}, "_translations": [
+    {"language": "English", "translation": ""},
+    {"language": "Russian", "translation": ""},
+    {"language": "Turkish", "translation": ""},
+    {"language": "Spanish", "translation": ""},
+    {"language": "Portuguese", "translation": ""},
+    {"language": "French", "translation": ""},
+    {"language": "German", "translation": ""}
+  ]}}]}
+]}
+)");
+}
+
 TEST_F(ContentCompletionTest, LeavesCompleteFilesAsTheyAreByteForByte) {
     const auto untouched = std::filesystem::last_write_time(content / "data/complete.json");
     ASSERT_EQ(Complete(), 0) << err.str();
