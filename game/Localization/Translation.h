@@ -26,6 +26,11 @@ struct Translation {
     std::string translation;
 };
 
+/// The entry of `translations` that holds `language`'s text: the first with that language, or
+/// nullptr when there is none.
+[[nodiscard]] const Translation* FindTranslation(const std::vector<Translation>& translations,
+                                                 Language language);
+
 /// The text of `translations` for `language`: the first entry in list order with that language.
 /// A list without one gives "" and one log line naming `owner` and the language, so missing
 /// content shows as an empty text instead of stopping the game.

@@ -25,13 +25,7 @@ void TaskData::CheckFields(engine::FieldReadContext& context) const {
     }
     for (int i = 0; i < LanguageCount; ++i) {
         const auto language = static_cast<Language>(i);
-        const Translation* found = nullptr;
-        for (const Translation& translation : _descriptions->translations) {
-            if (translation.language == language) {
-                found = &translation;
-                break;
-            }
-        }
+        const Translation* found = FindTranslation(_descriptions->translations, language);
         if (found == nullptr || found->translation.empty()) {
             context.Error("the task line " + _descriptions->ContentPath() + " has " +
                           (found == nullptr ? "no " : "an empty ") + std::string(LanguageName(language)) +

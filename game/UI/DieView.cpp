@@ -123,13 +123,7 @@ void DieView::ShowDescription() {
     world.GetTrace().Emit("screen", "end " + Quoted(level));
 
     const Language language = Entry::Instance->GetLocalizationService()._current;
-    const Translation* text = nullptr;
-    for (const Translation& translation : found->translations) {
-        if (translation.language == language) {
-            text = &translation;
-            break;
-        }
-    }
+    const Translation* text = FindTranslation(found->translations, language);
     if (text == nullptr) {
         world.Log().Error(Describe() + ": the entry for level " + Quoted(level) + " has no " +
                           std::string(LanguageName(language)) + " text; none is shown");
