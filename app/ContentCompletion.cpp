@@ -13,6 +13,7 @@
 #include "app/JsonSource.h"
 #include "engine/content/Blueprint.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/JsonReader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Localization/InteractableLocalization.h"
@@ -28,20 +29,6 @@ using Span = JsonSource::Span;
 constexpr const char* AssetList = "translations";
 constexpr const char* LabelList = "_translations";
 constexpr const char* LabelField = "_text";
-
-std::string PointerToken(std::string_view key) {
-    std::string token;
-    for (const char c : key) {
-        if (c == '~') {
-            token += "~0";
-        } else if (c == '/') {
-            token += "~1";
-        } else {
-            token += c;
-        }
-    }
-    return token;
-}
 
 std::string EntryPointer(std::size_t entry, const char* list, std::size_t slot) {
     std::string pointer = "/objects/";
@@ -149,8 +136,9 @@ void FindAssets(const std::string& path, const Json& document, const engine::Typ
                 missing = MissingLanguages(*list);
             }
         }
-        found.At(path, "/assets/" + PointerToken(it.key()), "InteractableLocalization").appended =
-            std::move(missing);
+        std::string pointer = "/assets";
+        engine::AppendJsonPointerToken(pointer, it.key());
+        found.At(path, pointer, "InteractableLocalization").appended = std::move(missing);
     }
 }
 
