@@ -51,12 +51,7 @@ void GameplayPause::SetMethods() {
         ReportMissing("_menu", "the pause screen cannot leave for the menu");
         return;
     }
-    engine::Ref<GameplayPause> self(this);
-    _menu->OnClick().AddListener([self] {
-        if (self) {
-            self->LeaveMenu();
-        }
-    });
+    Listen(*this, _menu->OnClick(), &GameplayPause::LeaveMenu);
 }
 
 void GameplayPause::LeaveMenu() {

@@ -102,50 +102,28 @@ void SettingsView::SetStartValues() {
 }
 
 void SettingsView::SetMethods() {
-    // Handlers hold a handle, so a widget that outlives this component never calls into it.
-    engine::Ref<SettingsView> self(this);
     if (_sens) {
-        _sens->OnValueChanged().AddListener([self](float sens) {
-            if (self) {
-                self->SetSens(sens);
-            }
-        });
+        Listen(*this, _sens->OnValueChanged(), &SettingsView::SetSens);
     } else {
         ReportMissing("_sens", "the look sensitivity cannot be changed");
     }
     if (_music) {
-        _music->OnValueChanged().AddListener([self](bool isOn) {
-            if (self) {
-                self->SetMusic(isOn);
-            }
-        });
+        Listen(*this, _music->OnValueChanged(), &SettingsView::SetMusic);
     } else {
         ReportMissing("_music", "the music cannot be switched");
     }
     if (_sounds) {
-        _sounds->OnValueChanged().AddListener([self](bool isOn) {
-            if (self) {
-                self->SetSounds(isOn);
-            }
-        });
+        Listen(*this, _sounds->OnValueChanged(), &SettingsView::SetSounds);
     } else {
         ReportMissing("_sounds", "the sounds cannot be switched");
     }
     if (_show) {
-        _show->OnClick().AddListener([self] {
-            if (self) {
-                self->Pause();
-            }
-        });
+        Listen(*this, _show->OnClick(), &SettingsView::Pause);
     } else {
         ReportMissing("_show", "nothing opens the settings panel");
     }
     if (_hide) {
-        _hide->OnClick().AddListener([self] {
-            if (self) {
-                self->Resume();
-            }
-        });
+        Listen(*this, _hide->OnClick(), &SettingsView::Resume);
     } else {
         ReportMissing("_hide", "nothing closes the settings panel");
     }
@@ -153,11 +131,7 @@ void SettingsView::SetMethods() {
         ReportMissing("_localization", "the language cannot be chosen");
         return;
     }
-    _localization->OnValueChanged().AddListener([self](int index) {
-        if (self) {
-            self->SelectLocale(index);
-        }
-    });
+    Listen(*this, _localization->OnValueChanged(), &SettingsView::SelectLocale);
     // A value set by code is not reported, so this shows the language without changing it again.
     const Language current = _localizationService->_current;
     for (const auto& [index, language] : _locales) {

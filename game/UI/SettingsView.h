@@ -74,6 +74,16 @@ protected:
 
     /// Logs an error naming the component; for the variants' own wiring problems.
     void ReportMissing(std::string_view field, std::string_view consequence) const;
+    /// Adds `handler` of `panel` (a virtual one is called as such) to `event`, through a handle, so
+    /// a widget that outlives the panel never calls into it.
+    template <class Panel, class... Args>
+    static void Listen(Panel& panel, engine::WiredEvent<Args...>& event, void (Panel::*handler)(Args...)) {
+        event.AddListener([self = engine::Ref<Panel>(&panel), handler](Args... args) {
+            if (self) {
+                ((*self).*handler)(args...);
+            }
+        });
+    }
     /// The application root, absent when the panel found none at its start.
     [[nodiscard]] const engine::Ref<Entry>& RootEntry() const { return _entry; }
 
